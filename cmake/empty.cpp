@@ -1,0 +1,1 @@
+// A layer that has no sources yet still builds as a library.
