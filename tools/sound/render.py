@@ -66,7 +66,7 @@ RAW = ["-t", "f32", "-L", "-r", str(RATE)]
 
 def sox(args: list, data: bytes = b"") -> bytes:
     """Runs sox and fails on an error or on any sample it had to clip."""
-    done = subprocess.run(["sox", "--no-show-progress", *args], input=data, capture_output=True)
+    done = subprocess.run(["sox", "--no-show-progress", "-R", "-D", *args], input=data, capture_output=True)
     message = done.stderr.decode(errors="replace").strip()
     if done.returncode != 0 or "clipped" in message:
         raise RuntimeError(message or "sox failed")
