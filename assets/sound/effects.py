@@ -59,8 +59,8 @@ EFFECTS = {
     # The wok: a knock on iron and the sizzle of oil.
     "cooking": {"reverb": DRY_ROOM, "notes": [
         (0.0, "wood", "A4", 0.5, 0.0, {"bright": 0.3, "dur": 0.3}),
-        (0.02, "hiss", None, 0.5, -0.2, {"dur": 1.1, "bright": 0.95, "seed": 3}),
-        (0.05, "hiss", None, 0.4, 0.2, {"dur": 1.0, "bright": 0.9, "seed": 4}),
+        (0.02, "hiss", None, 0.3, -0.2, {"dur": 1.1, "bright": 0.85, "seed": 3, "crackle": 60}),
+        (0.05, "hiss", None, 0.25, 0.2, {"dur": 1.0, "bright": 0.8, "seed": 4, "crackle": 50}),
         (0.08, "pluck", "D5", 0.25, 0.0, PLUCK),
     ]},
     # A bright bell run up the scale that settles on an open chord.

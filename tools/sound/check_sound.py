@@ -24,6 +24,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from render import RATE, loudness  # noqa: E402
+from score import parse_melody  # noqa: E402
 
 # The effect sounds the game's code names, in the order of their values.
 GAME_SOUNDS = (
@@ -158,6 +159,16 @@ def self_test() -> list:
             problems.append("self test: the click check passes a tone that stops on a step")
         if edge_faults("soft", soft, soft):
             problems.append("self test: the click check fails a tone with ramps")
+
+    # A score whose bar is a beat short, or whose note is misspelt, would shift or break the whole tune.
+    for melody in ("A4 B4 D5 | E5/2 F#5", "A4 B4 D5 E5 | H4/4"):
+        try:
+            parse_melody(melody, 4)
+            problems.append(f"self test: the score reader takes the broken melody {melody!r}")
+        except ValueError:
+            pass
+    if parse_melody("A4/.5 B4/.5 r D5/2 | E5/4", 4)[-1] != (4.0, "E5", 4.0):
+        problems.append("self test: the score reader misplaces the notes of a good melody")
     return problems
 
 

@@ -214,11 +214,19 @@ def blip(hz: float, dur: float = 0.12, glide: float = 0.0) -> array:
 
 
 @lru_cache(maxsize=None)
-def hiss(hz: float = 0.0, dur: float = 0.5, bright: float = 0.5, seed: int = 0) -> array:
-    """A breath of noise (a whoosh, a sizzle) with a swell up and down; brighter is higher."""
+def hiss(hz: float = 0.0, dur: float = 0.5, bright: float = 0.5, seed: int = 0, crackle: float = 0.0) -> array:
+    """A breath of noise (a whoosh, a sizzle) with a swell up and down; brighter is higher. With crackle (pops a
+    second) the noise comes in tiny bursts, as hot oil spits."""
     n = int(dur * RATE)
     raw = noise_burst(n, seed_of("hiss", dur, seed), 0.9 - 0.85 * bright, 0.5 + 0.45 * bright)
     env = array("f", [math.sin(math.pi * i / n) ** 2 for i in range(n)])
+    if crackle > 0:
+        rng = random.Random(seed_of("crackle", dur, seed))
+        pops = zeros(n)
+        pop = array("f", [math.exp(-i / (0.004 * RATE)) for i in range(int(0.02 * RATE))])
+        for _ in range(int(crackle * dur)):
+            add_into(pops, scaled(pop, rng.uniform(0.3, 1.0)), rng.randrange(n))
+        env = array("f", map(lambda e, p: e * (0.25 + 2.5 * p), env, pops))
     return array("f", map(operator.mul, raw, env))
 
 
