@@ -1,0 +1,19 @@
+#include "foundation/ports.h"
+
+#include "engine/core/static_state.h"
+
+namespace lk {
+namespace {
+
+const bool REGISTERED = StaticState::Register([] { FoundationPorts::reportException = nullptr; });
+
+}  // namespace
+
+void FoundationPorts::ReportException(const std::string& position, const ReportParams& params) {
+  (void)REGISTERED;
+  if (reportException) {
+    reportException(position, params);
+  }
+}
+
+}  // namespace lk
