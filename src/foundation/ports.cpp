@@ -5,7 +5,13 @@
 namespace lk {
 namespace {
 
-const bool REGISTERED = StaticState::Register([] { FoundationPorts::reportException = nullptr; });
+const bool REGISTERED = StaticState::Register([] {
+  FoundationPorts::reportException = nullptr;
+  FoundationPorts::isHomeScene = nullptr;
+  FoundationPorts::advanceMainTick = nullptr;
+  FoundationPorts::advanceCountDownTick = nullptr;
+  FoundationPorts::backupAllDataToServer = nullptr;
+});
 
 }  // namespace
 
@@ -15,5 +21,7 @@ void FoundationPorts::ReportException(const std::string& position, const ReportP
     reportException(position, params);
   }
 }
+
+bool FoundationPorts::IsHomeScene() { return isHomeScene && isHomeScene(); }
 
 }  // namespace lk
