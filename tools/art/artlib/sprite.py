@@ -42,3 +42,23 @@ def load_svg_body(path: Path) -> str:
     if not match:
         raise SourceError(f"{path}: not a single <svg> document")
     return match.group("body")
+
+
+SVG_NS = "http://www.w3.org/2000/svg"
+ET.register_namespace("", SVG_NS)
+ET.register_namespace("xlink", "http://www.w3.org/1999/xlink")
+
+
+def load_svg_parts(path: Path) -> dict[str, str]:
+    """The top-level groups of a hand-drawn sheet of shapes, by their id, as markup ready to paste."""
+    try:
+        root = ET.fromstring(path.read_text(encoding="utf-8"))
+    except (OSError, ET.ParseError, UnicodeDecodeError) as error:
+        raise SourceError(f"{path}: {error}") from error
+    parts = {}
+    for child in root:
+        ident = child.get("id")
+        if ident:
+            del child.attrib["id"]
+            parts[ident] = ET.tostring(child, encoding="unicode")
+    return parts
