@@ -230,7 +230,8 @@ def check_skeleton(name: str, armature: dict, armatures: dict, sprite_paths: set
 class SheetContext:
     """What a family's own contact sheets may ask about the rendered pictures."""
 
-    def __init__(self, cache: Path, rendered: dict[str, Rendered]):
+    def __init__(self, art: Path, cache: Path, rendered: dict[str, Rendered]):
+        self.art = art
         self.cache = cache
         self.rendered = rendered
 
@@ -388,7 +389,7 @@ def build(src: Path, out: Path, jobs: int) -> dict:
             if stale.stem not in armatures:
                 stale.unlink()
 
-    ctx = SheetContext(cache, rendered)
+    ctx = SheetContext(art, cache, rendered)
     sheets: dict[str, str] = {}
     for family in families:
         name = family.FAMILY_NAME
