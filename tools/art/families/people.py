@@ -428,8 +428,8 @@ def cook_clips() -> dict:
 def mora_clips(with_sad: bool) -> dict:
     def show(hand: str) -> dict:
         return {"duration": 0.5, "loop": False,
-                "bones": {"arm_f": {"rotate": keys([0, 0.2, 0.5], [-20, -175, -160])},
-                          "item": {"rotate": keys([0, 0.2, 0.5], [20, 175, 160])},
+                "bones": {"arm_f": {"rotate": keys([0, 0.2, 0.5], [-20, -135, -125])},
+                          "item": {"rotate": keys([0, 0.2, 0.5], [20, 135, 125])},
                           "body": {"rotate": keys([0, 0.2, 0.5], [0, 4, 2])}},
                 "slots": {"item": {"attachment": [[0, None], [0.2, hand]]},
                           "face": {"attachment": [[0, "face"]]}}}
