@@ -389,6 +389,15 @@ def build(src: Path, out: Path, jobs: int) -> dict:
             if stale.stem not in armatures:
                 stale.unlink()
 
+    for family in families:
+        if hasattr(family, "files"):
+            for relative, sprite in family.files(art).items():
+                item = render_one(sprite, cache)
+                target = out / relative
+                target.parent.mkdir(parents=True, exist_ok=True)
+                if not target.exists() or target.read_bytes() != item.png.read_bytes():
+                    shutil.copyfile(item.png, target)
+
     ctx = SheetContext(art, cache, rendered)
     sheets: dict[str, str] = {}
     for family in families:
