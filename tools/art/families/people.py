@@ -14,7 +14,7 @@ from artlib import Sprite, style as st
 from artlib.pose import merged, pose_svg
 
 PEOPLE = "texture/people"
-SCALE = 2.0
+SCALE = 1.5
 HEAD = 96  # frame of head, face, hair and hats, centred on the head's middle
 TORSO = 60  # frame of the torso and what hangs on it, centred 18 px above the hip
 SKIN = "#ffdcb8"

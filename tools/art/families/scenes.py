@@ -253,7 +253,7 @@ def sprites(art):
     for number in range(1, 7):
         name = f"scene{number}" if number <= 5 else "end"
         made.append(Sprite(f"texture/story/{name}", f"story{number}", story(art, cast, number), 1.0))
-    made.append(Sprite("texture/app/icon", "ui", app_icon(), 1.0))
+    made.append(Sprite("texture/app/icon", "app", app_icon(), 1.0))
     made += gift_box_parts()
     return made
 
