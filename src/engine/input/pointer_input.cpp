@@ -12,13 +12,6 @@
 namespace lk {
 namespace {
 
-// Graphics on the layers from "UI" up are the interface; those below belong to the room and take no touches
-// themselves (its colliders do).
-int FirstInterfaceLayer() {
-  const int ui = SortingLayers::Find("UI");
-  return ui < 0 ? 0 : ui;
-}
-
 template <class I, class F>
 bool SendTo(Node& node, F&& call, const char* what) {
   bool sent = false;
@@ -66,12 +59,11 @@ void PointerInput::Compose(const std::string& utf8) {
 
 std::vector<Node*> PointerInput::HitTestAll(glm::vec2 worldPoint) {
   order.Collect(world);
-  const int firstLayer = FirstInterfaceLayer();
   std::vector<Node*> found;
   const auto& items = order.Items();
   const auto& clips = order.Clips();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (it->layer < firstLayer || !it->graphic->RaycastTarget()) continue;
+    if (SortingLayers::IsRoom(it->layer) || !it->graphic->RaycastTarget()) continue;
     if (it->clip >= 0 && !clips[static_cast<std::size_t>(it->clip)].Contains(worldPoint)) continue;
     if (!it->graphic->Hit(worldPoint)) continue;
     Node* node = &it->graphic->GetNode();
@@ -87,8 +79,8 @@ std::vector<Collider*> PointerInput::HitColliders(glm::vec2 worldPoint) {
     Node* node = stack.back();
     stack.pop_back();
     if (!node->ActiveInHierarchy() || node->DestroyQueued()) continue;
-    if (auto* collider = node->GetComponent<Collider>(); collider != nullptr && collider->Enabled() &&
-                                                          collider->Hit(worldPoint)) {
+    if (auto* collider = node->GetComponent<Collider>();
+        collider != nullptr && collider->Enabled() && collider->Hit(worldPoint)) {
       found.emplace_back(node->WorldPosition().z, collider);
     }
     for (auto it = node->Children().rbegin(); it != node->Children().rend(); ++it) stack.push_back(it->get());
@@ -109,25 +101,32 @@ Node* PointerInput::HitTop(glm::vec2 worldPoint) {
 }
 
 bool PointerInput::SendDown(Node& node, PointerEvent& e) {
-  return SendTo<IPointerDownHandler>(node, [&](auto& h) { h.OnPointerDown(e); }, "pointer down");
+  return SendTo<IPointerDownHandler>(
+      node, [&](auto& h) { h.OnPointerDown(e); }, "pointer down");
 }
 bool PointerInput::SendUp(Node& node, PointerEvent& e) {
-  return SendTo<IPointerUpHandler>(node, [&](auto& h) { h.OnPointerUp(e); }, "pointer up");
+  return SendTo<IPointerUpHandler>(
+      node, [&](auto& h) { h.OnPointerUp(e); }, "pointer up");
 }
 bool PointerInput::SendClick(Node& node, PointerEvent& e) {
-  return SendTo<IPointerClickHandler>(node, [&](auto& h) { h.OnPointerClick(e); }, "pointer click");
+  return SendTo<IPointerClickHandler>(
+      node, [&](auto& h) { h.OnPointerClick(e); }, "pointer click");
 }
 bool PointerInput::SendBeginDrag(Node& node, PointerEvent& e) {
-  return SendTo<IBeginDragHandler>(node, [&](auto& h) { h.OnBeginDrag(e); }, "begin drag");
+  return SendTo<IBeginDragHandler>(
+      node, [&](auto& h) { h.OnBeginDrag(e); }, "begin drag");
 }
 bool PointerInput::SendDrag(Node& node, PointerEvent& e) {
-  return SendTo<IDragHandler>(node, [&](auto& h) { h.OnDrag(e); }, "drag");
+  return SendTo<IDragHandler>(
+      node, [&](auto& h) { h.OnDrag(e); }, "drag");
 }
 bool PointerInput::SendEndDrag(Node& node, PointerEvent& e) {
-  return SendTo<IEndDragHandler>(node, [&](auto& h) { h.OnEndDrag(e); }, "end drag");
+  return SendTo<IEndDragHandler>(
+      node, [&](auto& h) { h.OnEndDrag(e); }, "end drag");
 }
 bool PointerInput::SendScroll(Node& node, PointerEvent& e) {
-  return SendTo<IScrollHandler>(node, [&](auto& h) { h.OnScroll(e); }, "scroll");
+  return SendTo<IScrollHandler>(
+      node, [&](auto& h) { h.OnScroll(e); }, "scroll");
 }
 
 void PointerInput::DoPress(glm::vec2 at) {
