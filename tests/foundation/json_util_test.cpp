@@ -155,7 +155,7 @@ TEST(JsonUtilTest, EmptyTextAndNullGiveNothingAndOnlyAFailureLogs) {
   LogCapture log;
   EXPECT_FALSE(JsonUtil::ToObject<Kitchen>("").has_value());
   EXPECT_FALSE(JsonUtil::ToObject<Kitchen>("null").has_value());
-  EXPECT_EQ(log.lines.size(), 0u);
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(JsonUtilTest, TokenValuesAreMaskedInTheFailureLog) {
@@ -170,8 +170,8 @@ TEST(JsonUtilTest, TokenValuesAreMaskedInTheFailureLog) {
     LogCapture log;
     EXPECT_FALSE(JsonUtil::ToObject<Login>(text).has_value());
     ASSERT_TRUE(log.Has(LogLevel::ERROR, "DeserializeFromString fail"));
-    EXPECT_FALSE(log.Contains("s3cr3t")) << log.lines[0].second;
-    EXPECT_FALSE(log.Contains("12345678")) << log.lines[0].second;
+    EXPECT_FALSE(log.Contains("s3cr3t"));
+    EXPECT_FALSE(log.Contains("12345678"));
     EXPECT_TRUE(log.Contains("***"));
   }
 }

@@ -2,11 +2,19 @@
 
 #include <stdexcept>
 
+#include "engine/core/clocks.h"
+#include "engine/core/engine.h"
+#include "engine/scene/component_registry.h"
 #include "foundation/clock/task.h"
 
 namespace lk {
 
-TaskMgr::TaskMgr(RealTimeSource realTime) : realTime(std::move(realTime)) {}
+LK_REGISTER_COMPONENT(TaskMgr);
+
+TaskMgr::TaskMgr()
+    : TaskMgr([] { return Engine::INSTANCE != nullptr ? Engine::INSTANCE->GetClocks().RealTime() : 0.0; }) {}
+
+TaskMgr::TaskMgr(RealTimeSource realTime) : realTime(std::move(realTime)) { WantUpdates(FIXED_UPDATE); }
 
 TaskMgr::~TaskMgr() = default;
 
@@ -31,7 +39,7 @@ void TaskMgr::RemoveOwner(const void* owner) {
   }
 }
 
-void TaskMgr::FixedUpdate() {
+void TaskMgr::FixedUpdate(float) {
   enableTaskList.insert(enableTaskList.end(), tmpTaskList.begin(), tmpTaskList.end());
   tmpTaskList.clear();
   for (const auto& task : enableTaskList) {
