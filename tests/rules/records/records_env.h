@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/static_state.h"
 #include "foundation/clock/wall_clock.h"
 #include "foundation/storage/local_storage_util.h"
+#include "foundation/util/log.h"
 #include "foundation/util/resource_util.h"
 #include "rules/records/config/buff_config_mgr.h"
 #include "rules/records/config/dining_config_mgr.h"
@@ -26,6 +29,15 @@
 #include "tests/foundation/temp_dir.h"
 
 namespace lk::test {
+
+// How many lines of a level were logged while the capture lived.
+inline int CountLines(const LogCapture& log, LogLevel level) {
+  int n = 0;
+  for (const auto& line : log.Lines()) {
+    n += line.first == level ? 1 : 0;
+  }
+  return n;
+}
 
 inline const StorageKeys TEST_KEYS{"Tk7Qm2Lp", "Zq8Wn3Rt6Yv1Xb4Hc9Jd2Kf5Lg8Mh0Np"};
 

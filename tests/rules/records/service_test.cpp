@@ -120,7 +120,7 @@ TEST_F(ServiceTest, AnUnreadableDocumentGivesThatServiceItsDefaultsOnly) {
   EXPECT_EQ(game->userSvr.GetLevel(), 1);
   EXPECT_TRUE(game->commonSvr.GetHasPraise());
   EXPECT_EQ(game->commonSvr.GetFreeLevelUpRemainBuildDishNum(), 12);
-  EXPECT_GT(log.Count(LogLevel::ERROR), 0);
+  EXPECT_GT(CountLines(log, LogLevel::ERROR), 0);
 }
 
 TEST_F(ServiceTest, ResetRemovesOnlyServiceDocuments) {

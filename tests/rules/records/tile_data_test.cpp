@@ -261,7 +261,7 @@ TEST_F(TileDataTest, ABrokenSaveLoadsAsAPlayableBoard) {
   }
   EXPECT_EQ(loaded[2]->config, game->tileConfigMgr.GetMergeTile(2));
   EXPECT_EQ(loaded[0]->slaveList.size(), 3u);
-  EXPECT_GE(log.Count(LogLevel::ERROR), 4);
+  EXPECT_GE(CountLines(log, LogLevel::ERROR), 4);
 
   // Everything on it now ticks, sells and levels without touching a missing row.
   for (const auto& tile : loaded) {

@@ -17,9 +17,7 @@ namespace {
 
 int PlayerLevel() { return UserSvr::INSTANCE != nullptr ? UserSvr::INSTANCE->GetLevel() : 1; }
 
-std::string Localize(const std::string& key) {
-  return LocalizationMgr::INSTANCE != nullptr ? LocalizationMgr::INSTANCE->GetLocalizationText(key) : key;
-}
+std::string Localize(const std::string& key) { return LocalizationMgr::INSTANCE.GetLocalizationText(key); }
 
 std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
   std::size_t at = 0;

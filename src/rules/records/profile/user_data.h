@@ -21,7 +21,7 @@ struct UserData {
   std::string channel;
   bool isBgmOn = true;
   bool isEffectSoundOn = true;
-  LanguageEnum languageEnum = static_cast<LanguageEnum>(-1);  // unset
+  LanguageEnum languageEnum = static_cast<LanguageEnum>(-1);  // unset (UNKNOWN)
   int dataVersion = 0;
 
   LK_JSON_FIELDS(UserData, gameId, level, exp, coin, diamond, totalEarn, channel, isBgmOn, isEffectSoundOn,

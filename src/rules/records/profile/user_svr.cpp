@@ -50,7 +50,7 @@ void UserSvr::RealInit() {
       userData.gameId = deviceGameId();
     }
   }
-  if (static_cast<int>(userData.languageEnum) == -1) {
+  if (userData.languageEnum == LanguageEnum::UNKNOWN) {
     userData.languageEnum = LanguageEnumUtil::GetSystemLanguage();
     Log::Info("set system language:{0}", static_cast<int>(userData.languageEnum));
   }
@@ -187,9 +187,7 @@ LanguageEnum UserSvr::GetLanguageEnum() {
 void UserSvr::UpdateLanguage(LanguageEnum languageEnum) {
   userData.languageEnum = languageEnum;
   MarkSave();
-  if (LocalizationMgr::INSTANCE != nullptr) {
-    LocalizationMgr::INSTANCE->SwitchLanguage(languageEnum);
-  }
+  LocalizationMgr::INSTANCE.SwitchLanguage(languageEnum);
 }
 
 void UserSvr::SetDataVersion(int version) {
