@@ -9,6 +9,7 @@
 #include "engine/core/static_state.h"
 #include "foundation/clock/wall_clock.h"
 #include "foundation/util/date_util.h"
+#include "foundation/util/fix_screen_util.h"
 #include "foundation/util/num_util.h"
 #include "foundation/util/random_util.h"
 #include "foundation/util/sorting_layer_enum.h"
@@ -161,6 +162,26 @@ TEST(StringMixUtilTest, ScramblesAndRevealsTogether) {
   LogCapture log;
   EXPECT_EQ(SortingLayerEnumUtil::GetName(static_cast<SortingLayerEnum>(9)), "");
   EXPECT_TRUE(log.Has(LogLevel::ERROR, "unknown layer:9"));
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+TEST(FixScreenUtilTest, ClassifiesTheWindowAndFitsPicturesWithoutEnlarging) {
+  EXPECT_EQ(FixScreenUtil::Detect(750, 1334), FixScreenEnum::Phone);
+  EXPECT_EQ(FixScreenUtil::Detect(1536, 2048), FixScreenEnum::Pad);
+  FixScreenUtil::screenSize = [] { return glm::vec2(1536, 2048); };
+  EXPECT_EQ(FixScreenUtil::GetFixScreenEnum(), FixScreenEnum::Pad);
+  FixScreenUtil::screenSize = nullptr;
+  EXPECT_EQ(FixScreenUtil::GetFixScreenEnum(), FixScreenEnum::Pad);  // cached
+  FixScreenUtil::Reset();
+  EXPECT_EQ(FixScreenUtil::GetFixScreenEnum(), FixScreenEnum::Phone);
+  EXPECT_EQ(ImageSizeFit({100, 100}, {200, 100}), glm::vec2(100, 50));
+  EXPECT_EQ(ImageSizeFit({100, 100}, {50, 50}), glm::vec2(50, 50));
+  EXPECT_EQ(ImageSizeFit({100, 100}, {100, 400}), glm::vec2(25, 100));
 }
 
 }  // namespace
