@@ -179,6 +179,22 @@ class Checker:
             self.yielded_items.append(item)
 
     # ---------------------------------------------------------------- the checks
+    def check_roster(self):
+        """Pictures are drawn from the roster page: every dish, material and drink has its row there."""
+        path = self.config.parents[1] / "docs" / "roster.md"
+        if not path.exists():
+            path = ROOT / "docs" / "roster.md"
+        roster = read_roster(path)
+        for table in ROSTER_SECTIONS.values():
+            drawn = roster.get(table, {})
+            for row in self.rows(table):
+                icon = drawn.get(row.get("id"))
+                if icon is None:
+                    self.fail(table, f"id={row.get('id')}", "icon", "has no row on the roster page, so no picture")
+                elif icon != row.get("icon"):
+                    self.fail(table, f"id={row.get('id')}", "icon", f"'{row.get('icon')}' differs from the roster's "
+                                                                    f"'{icon}'")
+
     def run(self):
         if not self.load():
             return self.errors
@@ -200,6 +216,7 @@ class Checker:
         self.check_named_texts()
         self.check_standin()
         self.check_yields()
+        self.check_roster()
         return self.errors
 
     def check_dishes(self):
@@ -881,6 +898,23 @@ class Checker:
                 if row["formulaId"] not in yielded_formulas and d not in unlocked_by_reward:
                     table = "normal_dish" if row["type"] == 1 else "special_dish"
                     self.fail(table, f"id={d}", "formulaId", "nothing yields this dish's formula")
+
+
+ROSTER_SECTIONS = {"Normal dishes": "normal_dish", "Special dishes": "special_dish", "Materials": "material",
+                   "Drinks": "drink"}
+
+
+def read_roster(path: Path) -> dict:
+    """The id -> icon tables of the roster page, which the artists draw from, by table name."""
+    found, current = {}, None
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line.startswith("## "):
+            current = next((t for title, t in ROSTER_SECTIONS.items() if line[3:].startswith(title)), None)
+            continue
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if current and len(cells) >= 2 and cells[0].isdigit():
+            found.setdefault(current, {})[int(cells[0])] = cells[1]
+    return found
 
 
 def main() -> int:

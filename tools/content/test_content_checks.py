@@ -131,6 +131,8 @@ class TableCheckTest(unittest.TestCase):
              "shop_item, id=5, need: must be one coin entry, or one or two different board dishes"),
             ("chain order", "config/main_achievement.json", lambda d: d.insert(2, d.pop(1)),
              "rows must stand in chain order"),
+            ("picture name", "config/drink.json", lambda d: d[0].update(icon="soymilk"),
+             "drink, id=10, icon: 'soymilk' differs from the roster's 'doujiang'"),
             ("first-charge bag", "standin/products.json", lambda d: d[0].update(canBuyTime=-1),
              "standin/products, id=1, itemConfig: the first-charge bag is gift bag 10, once"),
         ]
