@@ -195,6 +195,19 @@ class Checker:
                     self.fail(table, f"id={row.get('id')}", "icon", f"'{row.get('icon')}' differs from the roster's "
                                                                     f"'{icon}'")
 
+    def check_pictures(self):
+        """Every dish, material and drink has its drawing among the art sources."""
+        art = self.config.parent / "art"
+        if not art.is_dir():
+            art = ROOT / "assets" / "art"
+        if not art.is_dir():
+            return
+        for table, folder in (("normal_dish", "dishes"), ("special_dish", "dishes"), ("material", "goods"),
+                              ("drink", "goods")):
+            for row in self.rows(table):
+                if not (art / folder / f"{row.get('icon')}.svg").is_file():
+                    self.fail(table, f"id={row.get('id')}", "icon", f"no picture art/{folder}/{row.get('icon')}.svg")
+
     def run(self):
         if not self.load():
             return self.errors
@@ -217,6 +230,7 @@ class Checker:
         self.check_standin()
         self.check_yields()
         self.check_roster()
+        self.check_pictures()
         return self.errors
 
     def check_dishes(self):

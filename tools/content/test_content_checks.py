@@ -86,7 +86,7 @@ class TableCheckTest(unittest.TestCase):
     def setUpClass(cls):
         cls.work = Path(tempfile.mkdtemp())
         cls.assets = cls.work / "assets"
-        for part in ("config", "text", "standin"):
+        for part in ("config", "text", "standin", "art"):
             shutil.copytree(ROOT / "assets" / part, cls.assets / part)
 
     @classmethod
@@ -133,6 +133,8 @@ class TableCheckTest(unittest.TestCase):
              "rows must stand in chain order"),
             ("picture name", "config/drink.json", lambda d: d[0].update(icon="soymilk"),
              "drink, id=10, icon: 'soymilk' differs from the roster's 'doujiang'"),
+            ("missing picture", "config/material.json", lambda d: d[1].update(icon="porkbelly"),
+             "material, id=2, icon: no picture art/goods/porkbelly.svg"),
             ("first-charge bag", "standin/products.json", lambda d: d[0].update(canBuyTime=-1),
              "standin/products, id=1, itemConfig: the first-charge bag is gift bag 10, once"),
         ]
