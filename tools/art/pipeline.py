@@ -52,9 +52,9 @@ class Placed:
     y: int
 
 
-def load_families() -> list:
+def load_families(folder: Path | None = None) -> list:
     modules = []
-    for file in sorted((HERE / "families").glob("*.py")):
+    for file in sorted((folder or HERE / "families").glob("*.py")):
         if file.name.startswith("_"):
             continue
         spec = importlib.util.spec_from_file_location(f"family_{file.stem}", file)
@@ -139,7 +139,8 @@ def pack_group(items: list[Rendered]) -> list[tuple[int, int, list[Placed]]]:
     order = sorted(items, key=lambda r: (-r.height, -r.width, r.sprite.path))
     widest = max(r.width for r in order) + 2 * PADDING
     best = None
-    for width in range(max(128, (widest + 63) // 64 * 64), max(PAGE_LIMIT, widest) + 1, 64):
+    narrowest = max(128, (widest + 63) // 64 * 64)
+    for width in range(narrowest, max(PAGE_LIMIT, narrowest) + 1, 64):
         pages = pack_shelves(order, width)
         area = sum(w * h for w, h, _ in pages)
         if best is None or area < best[0] or (area == best[0] and len(pages) < len(best[1])):
@@ -297,11 +298,11 @@ def write_if_changed(path: Path, text: str) -> None:
     path.write_text(text, encoding="utf-8")
 
 
-def build(src: Path, out: Path, jobs: int) -> dict:
+def build(src: Path, out: Path, jobs: int, families_dir: Path | None = None) -> dict:
     art = src / "art"
     cache = out.parent / "art_cache"
     cache.mkdir(parents=True, exist_ok=True)
-    families = load_families()
+    families = load_families(families_dir)
 
     sprites: list[Sprite] = []
     owner: dict[str, str] = {}
