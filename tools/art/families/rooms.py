@@ -183,6 +183,10 @@ def counter(scene: int, p: dict) -> str:
     body = place(p, COUNTERS[scene], 160, 130 if scene != 1 else 170)
     if scene == 2:
         body += place(p, "big_pot", 250, 60, 0.6)
+    if scene == 5:
+        body += place(p, "tea_set", 90, 52) + place(p, "lantern_gold", 260, -30, 0.5)
+    if scene == 6:
+        body += place(p, "vase", 260, 52, 0.5) + place(p, "tea_set", 80, 50)
     return st.doc(320, 180 if scene != 1 else 200, body, defs=DEFS)
 
 
@@ -279,7 +283,10 @@ def lock_sign() -> str:
 
 def room_svg(scene: int, room: str, parts: dict) -> str:
     wall, floor = scene_style(scene)
-    return st.doc(W, H, wall + floor + props(scene, room, parts), defs=DEFS)
+    light = (f'<rect y="{WALL}" width="{W}" height="90" fill="url(#floorshade)" stroke="none"/>'
+             f'<rect width="{W}" height="70" fill="url(#ceiling)" stroke="none"/>'
+             f'<path d="M0 {WALL}h{W}" stroke-width="3"/>')
+    return st.doc(W, H, wall + floor + light + props(scene, room, parts), defs=DEFS)
 
 
 def sprites(art):
