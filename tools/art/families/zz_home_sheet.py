@@ -22,7 +22,7 @@ def contact_sheets(ctx):
         w = w or nw
         h = h or nh
         return f'<image x="{x - w / 2:.1f}" y="{y - h / 2:.1f}" width="{w:.1f}" height="{h:.1f}" ' \
-               f'xlink:href="{ctx.href(path)}"/>'
+               f'preserveAspectRatio="none" xlink:href="{ctx.href(path)}"/>'
 
     made, armatures, _, _ = people.build_all(ctx.art)
     parts = {}
@@ -37,8 +37,8 @@ def contact_sheets(ctx):
     dish = "texture/home/build_dish/dish"
     tile = "texture/home/build_dish/tile"
     body = [img("texture/home/store_scene/room/1/main", 375, 345)]
+    body.append(person("cook", "Brush-oil", 0.3, 200, 262))
     body.append(img(f"{item}/scene_set_1", 170, 300))
-    body.append(person("cook", "Brush-oil", 0.3, 300, 300))
     for x, y, guests in ((385, 470, ("2001_girl", "2000_boy")), (140, 560, ("2005_Landlord", "2006_doctor")),
                          (612, 560, ("2010_foreigner", "2008_Programmer"))):
         body.append(img("texture/home/chair/tables3", x - 62, y - 4))
