@@ -275,14 +275,22 @@ def grid_sheet(ctx: SheetContext, rows: list[list[str | None]], cell: float = 13
 
 
 def render_sheet(svg: str, name: str, cache: Path, target: Path) -> None:
-    key = hashlib.sha1(svg.encode("utf-8")).hexdigest()
+    key = hashlib.sha1(("png8:" + svg).encode("utf-8")).hexdigest()
     source = cache / f"sheet_{name}_{key[:12]}.svg"
     png = cache / "sheets" / f"{key}.png"
     if not png.exists():
         source.write_text(svg, encoding="utf-8")
         png.parent.mkdir(parents=True, exist_ok=True)
-        result = subprocess.run(["rsvg-convert", "-f", "png", "-o", str(png), str(source)], capture_output=True)
+        full = png.with_suffix(".full.png")
+        result = subprocess.run(["rsvg-convert", "-f", "png", "-o", str(full), str(source)], capture_output=True)
         source.unlink(missing_ok=True)
+        if result.returncode != 0:
+            full.unlink(missing_ok=True)
+            raise BuildError(f"contact sheet {name}: {result.stderr.decode(errors='replace')}")
+        # Sheets are for looking at: 255 colours keep them a quarter of the size.
+        result = subprocess.run(["convert", str(full), "+dither", "-colors", "255", f"PNG8:{png}"],
+                                capture_output=True)
+        full.unlink(missing_ok=True)
         if result.returncode != 0:
             png.unlink(missing_ok=True)
             raise BuildError(f"contact sheet {name}: {result.stderr.decode(errors='replace')}")

@@ -335,7 +335,38 @@ def skeletons(art):
     return {
         "tutorial_finger": pointer("TutorialFinger", "texture/ui/tutorial_finger", finger),
         "tutorial_arrow": pointer("TutorialArrow", "texture/ui/tutorial_arrow", arrow_clip),
+        "diamond_burst_little": diamond_burst(5),
+        "diamond_burst_some": diamond_burst(12),
+        "diamond_burst_many": diamond_burst(12, 1.4),
     }
+
+
+def diamond_burst(count: int, reach: float = 1.0) -> dict:
+    """Diamonds that spring out of one point and settle, played as "newAnimation" (0.8 s)."""
+    import math
+    bones = [{"name": "root"}]
+    slots = []
+    skin = {}
+    clip_bones = {}
+    for i in range(count):
+        name = f"d{i}"
+        angle = math.radians(90 + 360 * i / count + (17 if i % 2 else 0))
+        distance = (60 + 30 * (i % 3)) * reach
+        x, y = distance * math.cos(angle), distance * math.sin(angle)
+        bones.append({"name": name, "parent": "root"})
+        slots.append({"name": name, "bone": name, "attachment": "gem"})
+        skin[name] = {"gem": {"sprite": "texture/common/diamond"}}
+        clip_bones[name] = {
+            "translate": [[0, 0, 0], [0.35, round(x, 1), round(y + 20, 1)], [0.8, round(x * 0.9, 1), round(y, 1)]],
+            "scale": [[0, 0.2, 0.2], [0.35, 1.1, 1.1], [0.8, 1, 1]],
+            "rotate": [[0, 0], [0.8, 20 if i % 2 else -20]],
+        }
+    slots.insert(0, {"name": "flash", "bone": "root", "attachment": "flash"})
+    skin["flash"] = {"flash": {"sprite": "texture/fx/merge_flash"}}
+    clip = {"duration": 0.8, "loop": False, "bones": clip_bones,
+            "slots": {"flash": {"attachment": [[0, "flash"], [0.4, None]],
+                                "color": [[0, "#ffffffff"], [0.4, "#ffffff00"]]}}}
+    return {"bones": bones, "slots": slots, "skins": {"default": skin}, "clips": {"newAnimation": clip}}
 
 
 def contact_sheets(ctx):
