@@ -69,8 +69,9 @@ def scene_style(scene: int) -> tuple[str, str]:
     if scene == 1:
         wall = bricks(0, WALL) + '<rect y="300" width="750" height="30" fill="#8a7a70" stroke="none"/>' \
                                  '<path d="M0 300h750M0 330h750"/>'
-        floor = (f'<rect y="{WALL}" width="750" height="{H - WALL}" fill="#cdbfa8" stroke="none"/>'
-                 + floor_lines("#9a8a76", 0.8))
+        floor = (f'<rect y="{WALL}" width="750" height="{H - WALL}" fill="#dcc5a0" stroke="none"/>'
+                 + floor_lines("#b0926c", 0.8)
+                 + '<ellipse cx="375" cy="520" rx="420" ry="160" fill="url(#glow)" opacity=".55" stroke="none"/>')
     elif scene == 2:
         wall = tiles("#f4f7f0", "#b8d8c8", 0, 200) + '<rect y="200" width="750" height="130" fill="#57b37c" ' \
                'stroke="none"/>' + tiles("#6fc08e", "#3f9a68", 200, 330, 26) + '<path d="M0 200h750M0 330h750"/>'

@@ -162,6 +162,18 @@ def arrow() -> str:
     return st.doc(64, 80, body)
 
 
+def phone() -> str:
+    """A phone showing a pay code, held up when a guest pays by scanning."""
+    cells = [(0, 0), (1, 0), (0, 1), (4, 0), (5, 0), (5, 1), (0, 4), (0, 5), (1, 5), (2, 2), (3, 3), (2, 4),
+             (4, 3), (3, 5), (5, 5), (4, 4), (1, 3), (3, 1)]
+    code = "".join(f'<rect x="{12 + 5 * x}" y="{22 + 5 * y}" width="5" height="5" fill="{st.INK}" stroke="none"/>'
+                   for x, y in cells)
+    body = (f'<rect x="4" y="4" width="40" height="64" rx="8" fill="{st.SKY_DARK}"/>'
+            '<rect x="9" y="12" width="30" height="44" rx="3" fill="#fff" stroke-width="2"/>' + code +
+            f'<circle cx="24" cy="62" r="3" fill="{st.SKY_LIGHT}" stroke="none"/>')
+    return st.doc(48, 72, body)
+
+
 def fx_sprites() -> list[Sprite]:
     def glow(colour: str, size: int = 128) -> str:
         c = size / 2
@@ -199,6 +211,7 @@ def fx_sprites() -> list[Sprite]:
         Sprite("texture/fx/merge_flash", "fx", st.doc(140, 140, '<circle cx="70" cy="70" r="68" fill="url(#g)" '
                                                                 'stroke="none"/>' + st.g(rays, 70, 70, 1.1),
                                                       defs=st.glow_def("g", "#ffffff", 1.0))),
+        Sprite("texture/fx/phone_pay", "fx", phone()),
         Sprite("texture/fx/heart", "fx", st.doc(36, 32, '<path d="M18 29C4 20 2 12 4 8c3-6 11-6 14 1 3-7 11-7 14-1 '
                                                         '2 4 0 12-14 21z" fill="#f07a8a" stroke-width="2.5"/>')),
         Sprite("texture/fx/anger", "fx", st.doc(36, 36, '<path d="M6 14q8 0 8-8M22 6q0 8 8 8M30 22q-8 0-8 8M14 30q0-8'
