@@ -244,6 +244,13 @@ class FamiliesTest(unittest.TestCase):
         self.assertIn("sad", self.skeletons["merchant"]["clips"])
         self.assertEqual(self.skeletons["boss"]["clipPrefix"], "2000_")
 
+    def test_nine_slice_insets_leave_a_middle(self):
+        for path, s in self.index.items():
+            left, top, right, bottom = s["border"]
+            with self.subTest(path):
+                self.assertLess(left + right, s["w"])
+                self.assertLess(top + bottom, s["h"])
+
     def test_fixed_names_exist(self):
         names = ([f"texture/home/bank/diamond/diamond{i}" for i in range(5)] +
                  [f"texture/home/store_scene/store_scene_item/{k}_{n}" for k in ("scene", "scene_set", "tables")
