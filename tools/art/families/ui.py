@@ -150,9 +150,10 @@ ENTRY = {
 
 
 def finger() -> str:
-    body = ('<path d="M30 8c6 0 9 4 9 9v30c3-4 13-4 15 2 4-3 12-2 13 4 5-2 12 1 12 8v22c0 14-10 26-26 26h-8'
-            'c-10 0-18-6-24-14L8 72c-4-6 2-14 10-10l12 8V17c0-5 4-9 9-9z" fill="#fff" transform="translate(-6 -4)"/>'
-            '<path d="M30 20v36" stroke="#e6d8c6" stroke-width="3" transform="translate(-6 -4)"/>')
+    body = ('<path d="M24 80V16a8 8 0 0 1 16 0V58c2-7 14-7 15 1 2-6 13-6 14 2 2-5 12-4 12 4V92c0 14-10 24-26 24h-10'
+            'c-10 0-16-4-22-12L6 84c-4-6 2-13 9-10z" fill="#fff"/>'
+            '<path d="M66 72v34q-6 6-14 6" fill="none" stroke="#e6dccd" stroke-width="5"/>'
+            '<path d="M40 58v8M55 59v7M69 61v6" stroke-width="2.5"/>')
     return st.doc(90, 120, body)
 
 
@@ -283,7 +284,7 @@ def sprites(art):
         Sprite("texture/ui/ad_icon", UI, st.doc(40, 32, f'<rect x="2" y="4" width="36" height="26" rx="6" '
                                                         f'fill="{st.SKY}"/><path d="M16 11v12l10-6z" fill="#fff" '
                                                         'stroke-width="2"/>')),
-        Sprite("texture/ui/tutorial_finger", UI, finger(), pivot=(0.3, 0.95)),
+        Sprite("texture/ui/tutorial_finger", UI, finger(), pivot=(0.36, 0.93)),
         Sprite("texture/ui/tutorial_arrow", UI, arrow(), pivot=(0.5, 0.0)),
         Sprite("texture/ui/tutorial_hole", UI, st.doc(64, 64, '<circle cx="32" cy="32" r="28" fill="none" '
                                                               'stroke="#fff3b0" stroke-width="5"/>')),
