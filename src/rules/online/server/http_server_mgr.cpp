@@ -1,5 +1,6 @@
 #include "rules/online/server/http_server_mgr.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "rules/online/server/base_server_mgr_requests.h"
@@ -16,7 +17,19 @@ struct JsonConverter<IgnoredData> {
 };
 
 HttpServerMgr::HttpServerMgr(std::shared_ptr<IHttpTransport> transport, ServerClientEnvironment environment)
-    : BaseServerMgr(std::move(transport), std::move(environment)) {}
+    : BaseServerMgr(std::move(transport), std::move(environment)) {
+  // Set here rather than in a base class, where the object is not yet an HttpServerMgr.
+  if (INSTANCE != nullptr) {
+    throw std::logic_error("a second game-server client");
+  }
+  INSTANCE = this;
+}
+
+HttpServerMgr::~HttpServerMgr() {
+  if (INSTANCE == this) {
+    INSTANCE = nullptr;
+  }
+}
 
 void HttpServerMgr::Init(std::string domain, std::string secret) {
   urlEncodeParam = true;

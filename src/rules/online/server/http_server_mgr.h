@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/single_instance.h"
 #include "rules/online/server/base_server_mgr.h"
 #include "rules/online/server/config_dtos.h"
 #include "rules/online/server/server_dtos.h"
@@ -16,7 +15,7 @@ namespace lk {
 
 // The game-server client: one operation per endpoint. Each calls back once, with the endpoint's record (absent
 // when the answer carries none) or with a code and a message. Operations marked "done" read no record.
-class HttpServerMgr : public BaseServerMgr, public SingleInstance<HttpServerMgr> {
+class HttpServerMgr : public BaseServerMgr {
  public:
   static constexpr std::string_view AUTH_HEADER_KEY = "Authorization";
   static constexpr std::string_view AUTH_HEADER_PREFIX = "Bearer ";
@@ -24,7 +23,14 @@ class HttpServerMgr : public BaseServerMgr, public SingleInstance<HttpServerMgr>
 
   using DoneCallback = std::function<void()>;
 
+  // The one live client, set once it is built and cleared when it is destroyed. Building a second one while the
+  // first lives throws std::logic_error.
+  static inline HttpServerMgr* INSTANCE = nullptr;
+
   HttpServerMgr(std::shared_ptr<IHttpTransport> transport, ServerClientEnvironment environment);
+  ~HttpServerMgr() override;
+  HttpServerMgr(const HttpServerMgr&) = delete;
+  HttpServerMgr& operator=(const HttpServerMgr&) = delete;
 
   // The base URL (no trailing slash) and the signing secret, both from the settings.
   void Init(std::string serverDomain, std::string appSecret);
