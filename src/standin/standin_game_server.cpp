@@ -5,6 +5,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -30,6 +31,7 @@ using Texts = std::map<std::string, std::string>;
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* DATABASE_FILE = "game_server.sqlite";
 constexpr std::size_t MAX_BODY_BYTES = 32 * 1024 * 1024;
+constexpr std::size_t MAX_REQUESTS_KEPT = 500;
 
 constexpr int WAITING_PAY = 0;
 constexpr int PAY_SUCCESS = 1;
@@ -264,6 +266,11 @@ class StandinGameServer::Impl {
     return FindOrder(id);
   }
 
+  std::vector<StandinRequest> Requests() {
+    std::lock_guard lock(requestMutex);
+    return {requests.begin(), requests.end()};
+  }
+
   std::vector<StandinReport> Reports() {
     std::lock_guard lock(stateMutex);
     std::vector<StandinReport> reports;
@@ -307,23 +314,23 @@ class StandinGameServer::Impl {
       if (endpoint.post) {
         svr.Post(endpoint.path, [this, &endpoint](const httplib::Request& req, httplib::Response& res,
                                                   const httplib::ContentReader& reader) {
-          Guard(res, [&] { ServeApi(endpoint, req, res, &reader); });
+          Guard(req, res, [&] { ServeApi(endpoint, req, res, &reader); });
         });
       } else {
         svr.Get(endpoint.path, [this, &endpoint](const httplib::Request& req, httplib::Response& res) {
-          Guard(res, [&] { ServeApi(endpoint, req, res, nullptr); });
+          Guard(req, res, [&] { ServeApi(endpoint, req, res, nullptr); });
         });
       }
     }
     svr.Post("/standin/pay",
              [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
-               Guard(res, [&] { ServePay(req, res, reader); });
+               Guard(req, res, [&] { ServePay(req, res, reader); });
              });
     svr.Get(R"(/standin/config/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
-      Guard(res, [&] { ServeConfig(req, res); });
+      Guard(req, res, [&] { ServeConfig(req, res); });
     });
     svr.Get(R"(/k72/([es])/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-      Guard(res, [&] { ServeReport(req, res); });
+      Guard(req, res, [&] { ServeReport(req, res); });
     });
     svr.set_error_handler([](const httplib::Request&, httplib::Response& res) {
       if (res.body.empty()) {
@@ -333,14 +340,23 @@ class StandinGameServer::Impl {
   }
 
   template <class F>
-  void Guard(httplib::Response& res, F&& serve) {
+  void Guard(const httplib::Request& req, httplib::Response& res, F&& serve) {
+    StandinRequest record{req.method, req.path, 0, options.clock(), {}};
     try {
       serve();
     } catch (const BadRequest& error) {
       Write(res, Refuse(400, error.what(), 400));
+      record.error = error.what();
     } catch (const std::exception& error) {
+      // Logged by whoever reads the request list: the game's log belongs to the main thread.
       Write(res, Refuse(500, "server error", 500));
-      Log::Warning("Stand-in server failed a request: {0}", error.what());
+      record.error = error.what();
+    }
+    record.status = res.status;
+    std::lock_guard lock(requestMutex);
+    requests.push_back(std::move(record));
+    if (requests.size() > MAX_REQUESTS_KEPT) {
+      requests.pop_front();
     }
   }
 
@@ -770,6 +786,8 @@ class StandinGameServer::Impl {
   std::thread listener;
   int port = 0;
   std::atomic<bool> outage = false;
+  std::mutex requestMutex;
+  std::deque<StandinRequest> requests;
 };
 
 StandinGameServer::StandinGameServer(StandinServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {}
@@ -788,5 +806,6 @@ std::optional<int> StandinGameServer::SavedLevel(const std::string& openid) cons
 std::string StandinGameServer::GameIdOf(const std::string& openid) const { return impl->GameIdOf(openid); }
 std::optional<StandinOrder> StandinGameServer::Order(const std::string& id) const { return impl->Order(id); }
 std::vector<StandinReport> StandinGameServer::Reports() const { return impl->Reports(); }
+std::vector<StandinRequest> StandinGameServer::Requests() const { return impl->Requests(); }
 
 }  // namespace lk

@@ -54,6 +54,15 @@ struct StandinReport {
   std::int64_t receivedMs = 0;
 };
 
+// One request as the server answered it; `error` says why it was refused as unreadable or failed.
+struct StandinRequest {
+  std::string method;
+  std::string path;
+  int status = 0;
+  std::int64_t receivedMs = 0;
+  std::string error;
+};
+
 // The game server the game talks to when no outside one is set, and the report server on the same port. It
 // listens on loopback only, keeps accounts, backups, orders and reports in its own SQLite file so they survive a
 // restart, and answers every request with {code, msg, data}. Requests under /api are form-decoded (a POST's values
@@ -85,6 +94,8 @@ class StandinGameServer {
   std::string GameIdOf(const std::string& openid) const;
   std::optional<StandinOrder> Order(const std::string& id) const;
   std::vector<StandinReport> Reports() const;
+  // The last few hundred requests, oldest first.
+  std::vector<StandinRequest> Requests() const;
 
  private:
   class Impl;

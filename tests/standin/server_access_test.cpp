@@ -159,6 +159,15 @@ TEST_F(StandinAccessTest, MalformedRequestsGetAnErrorAndTheServerGoesOn) {
   client->SaveLevel(5, l1, l2);
   EXPECT_TRUE(level.ok);
   EXPECT_EQ(server->SavedLevel("alice"), 5);
+
+  int refused = 0;
+  for (const StandinRequest& request : server->Requests()) {
+    if (request.path == "/api/v2/level/save" && request.status == 400) {
+      ++refused;
+      EXPECT_FALSE(request.error.empty());
+    }
+  }
+  EXPECT_EQ(refused, 4);
 }
 
 TEST_F(StandinAccessTest, OutageAnswersEveryRequestWithAnErrorAndChangesNothing) {
