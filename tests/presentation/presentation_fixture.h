@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/static_state.h"
 #include "engine/core/time_source.h"
+#include "engine/input/pointer_input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
@@ -53,6 +54,14 @@ class PresentationFixture {
     }
   }
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+  // Presses and releases the pointer on a node's centre, a few frames apart, as a finger would.
+  void Tap(const Node& node) {
+    const glm::vec2 at = node.WorldRect().Center();
+    engine->Input().Press(at);
+    Frames(2);
+    engine->Input().Release(at);
+    Frames(1);
+  }
 
   void Write(const std::string& relative, const std::string& text) {
     std::filesystem::create_directories((dir / relative).parent_path());
@@ -71,7 +80,8 @@ class PresentationFixture {
   void WriteTestTemplates() {
     Write("prefab/Test/ConfirmTestWindow.xml",
           "<node name=\"ConfirmTestWindow\" component=\"ConfirmTestWindow\" include=\"Prefab/Style/Dialog\">\n"
-          "  <node name=\"body\">\n    <node name=\"yesBtn\" pos=\"0 -200\" size=\"200 80\"/>\n  </node>\n"
+          "  <node name=\"body\">\n    <button name=\"yesBtn\" style=\"btnJade\" pos=\"0 -250\">\n"
+          "      <label name=\"yesText\" style=\"btnLabel\" text=\"OK\"/>\n    </button>\n  </node>\n"
           "</node>\n");
     Write("prefab/Test/CareTestWindow.xml",
           "<node name=\"CareTestWindow\" component=\"CareTestWindow\" include=\"Prefab/Style/Dialog\"/>\n");

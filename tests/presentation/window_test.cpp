@@ -8,6 +8,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
+#include "engine/widgets/button.h"
 #include "foundation/events/refresh_event_holder.h"
 #include "foundation/ports.h"
 #include "presentation/events/window_event_holder.h"
@@ -31,15 +32,15 @@ class ConfirmTestWindow : public WindowBase {
   }
   void AddEvent() override {
     addEventRuns++;
-    onYes = Guard([this] {
-      grants++;
-      Close();
-    });
+    yesBtn->onClick.Add(this, &ConfirmTestWindow::OnYes);
   }
   void RemoveEvent() override { removeEventRuns++; }
+  void OnYes() {
+    grants++;
+    Close();
+  }
 
-  Handle<Node> yesBtn;
-  Action onYes;
+  Handle<Button> yesBtn;
   int grants = 0;
   int addEventRuns = 0;
   int removeEventRuns = 0;
@@ -122,11 +123,11 @@ TEST_F(WindowTest, ADoubleTapOnConfirmActsOnceAndClosesOnce) {
   auto* window = mgr->Show<ConfirmTestWindow>();
   Seconds(0.4);
   Handle<ConfirmTestWindow> handle(window);
-  window->onYes();
-  Frames(2);
-  window->onYes();  // the second tap lands during the closing animation
+  Tap(window->yesBtn->GetNode());
+  Tap(window->yesBtn->GetNode());  // the second tap lands during the closing animation
   EXPECT_EQ(window->grants, 1);
   EXPECT_FALSE(window->Interactable());
+  EXPECT_EQ(engine->Input().HitTop(window->yesBtn->GetNode().WorldRect().Center())->Name(), "inputBlocker");
   Seconds(0.4);
   EXPECT_EQ(closed.size(), 1u);
   EXPECT_FALSE(handle);

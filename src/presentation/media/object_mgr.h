@@ -58,6 +58,5 @@ class ObjectMgr : public Component, public SingleInstance<ObjectMgr> {
 #define LK_POOLED_CONCAT2(a, b) a##b
 #define LK_POOLED_CONCAT(a, b) LK_POOLED_CONCAT2(a, b)
 // Registers a pooled component type with the template its copies are made from.
-#define LK_REGISTER_POOLED(Type, path)                                   \
-  static const bool LK_POOLED_CONCAT(lkRegisteredPooled, __LINE__) = \
-      ::lk::ObjectMgr::Register(Type::kTypeName, path)
+#define LK_REGISTER_POOLED(Type, path) \
+  static const bool LK_POOLED_CONCAT(lkRegisteredPooled, __LINE__) = ::lk::ObjectMgr::Register(Type::kTypeName, path)

@@ -73,11 +73,13 @@ bool ObjectPool::Free(Node& obj) {
 }
 
 std::size_t ObjectPool::FreeCount() const {
-  return static_cast<std::size_t>(std::count_if(freeList.begin(), freeList.end(), [](const auto& h) { return bool(h); }));
+  return static_cast<std::size_t>(
+      std::count_if(freeList.begin(), freeList.end(), [](const auto& h) { return bool(h); }));
 }
 
 std::size_t ObjectPool::UsedCount() const {
-  return static_cast<std::size_t>(std::count_if(usedList.begin(), usedList.end(), [](const auto& h) { return bool(h); }));
+  return static_cast<std::size_t>(
+      std::count_if(usedList.begin(), usedList.end(), [](const auto& h) { return bool(h); }));
 }
 
 }  // namespace lk

@@ -1,16 +1,19 @@
 #include "presentation/ui/game_toast.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/tweens.h"
 #include "engine/core/engine.h"
+#include "engine/core/scheduler.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
-#include "presentation/ui/ui_motion.h"
+#include "engine/text/label.h"
 
 namespace lk {
 
@@ -84,9 +87,12 @@ std::string ToUtf8(const std::u16string& utf16) {
 
 }  // namespace
 
-void GameToast::Bind(Binder& bind) { bind.Optional("msgText", msgText); }
+void GameToast::Bind(Binder&) {}
 
-void GameToast::Init() { toastGroup = &GetNode(); }
+void GameToast::Init() {
+  toastGroup = &GetNode();
+  msgText = GetNode().GetComponentInChildren<Label>(true);
+}
 
 std::string GameToast::BreakLines(const std::string& msg) {
   std::u16string units = ToUtf16(msg);
@@ -111,43 +117,35 @@ void GameToast::ShowToast(const std::string& msg, float showTime, float appearTi
   toastAppearTime = appearTime;
   toastDisTime = disTime;
   text = BreakLines(msg);
+  if (Label* label = msgText.Get()) {
+    if (!text.empty()) {
+      label->SetAlignment(Label::HAlign::LEFT, Label::VAlign::MIDDLE);
+    }
+    label->SetText(text);
+  }
+  // The bubble grows by a line's height for every line after the first.
+  const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+  GetNode().SetSize({GetNode().Size().x, kBubblePadding + kLineHeight * lines});
   ShowState(true);
 }
 
 void GameToast::ShowState(bool state) {
-  if (!toastGroup) {
+  Node* group = toastGroup.Get();
+  if (group == nullptr) {
     return;
   }
-  Handle<Node> group = toastGroup;
-  UiMotion::Stop(fade);
+  Tweens::Kill(*group);
   if (state) {
     group->SetAlpha(0.0f);
     const glm::vec3 start = group->WorldPosition();
-    UiMotion::Stop(rise);
-    rise = UiMotion::Play(*this, toastAppearTime, Ease::LINEAR, [group, start](float t) {
-      if (group) {
-        group->SetWorldPosition(start + glm::vec3(0.0f, kRisePixels * t, 0.0f));
-      }
+    Tweens::MoveWorld(*group, glm::vec2(start.x, start.y + kRisePixels), toastAppearTime).SetEase(Ease::LINEAR);
+    Tweens::Fade(*group, 1.0f, toastAppearTime).SetEase(Ease::LINEAR).OnComplete([this] {
+      showCor = Engine::Get().GetScheduler().Delay(*this, toastShowTime, [this] { ShowState(false); });
     });
-    fade = UiMotion::Play(
-        *this, toastAppearTime, Ease::LINEAR,
-        [group](float t) {
-          if (group) {
-            group->SetAlpha(t);
-          }
-        },
-        [this] { showCor = Engine::Get().GetScheduler().Delay(*this, toastShowTime, [this] { ShowState(false); }); });
     return;
   }
   group->SetAlpha(1.0f);
-  fade = UiMotion::Play(
-      *this, toastDisTime, Ease::LINEAR,
-      [group](float t) {
-        if (group) {
-          group->SetAlpha(1.0f - t);
-        }
-      },
-      [this] { GetNode().Destroy(); });
+  Tweens::Fade(*group, 0.0f, toastDisTime).SetEase(Ease::LINEAR).OnComplete([this] { GetNode().Destroy(); });
 }
 
 }  // namespace lk

@@ -8,6 +8,7 @@
 
 namespace lk {
 
+class Label;
 class Node;
 
 // The short message bubble: it rises and fades in, stays a moment, fades out and destroys itself. Each message
@@ -19,6 +20,8 @@ class GameToast : public Component {
   static constexpr int kLineUnits = 25;
   // How far the toast rises while it appears: one world unit.
   static constexpr float kRisePixels = 100.0f;
+  static constexpr float kLineHeight = 34.0f;
+  static constexpr float kBubblePadding = 44.0f;
 
   void Init();
   void ShowToast(const std::string& msg, float showTime, float appearTime, float disTime);
@@ -28,6 +31,7 @@ class GameToast : public Component {
   static std::string BreakLines(const std::string& msg);
 
   const std::string& Text() const { return text; }
+  Label* MsgText() const { return msgText.Get(); }
 
   float toastShowTime = 1.0f;
   float toastAppearTime = 0.3f;
@@ -38,10 +42,8 @@ class GameToast : public Component {
 
  private:
   Handle<Node> toastGroup;
-  Handle<Node> msgText;
+  Handle<Label> msgText;
   std::string text;
-  TaskId rise = 0;
-  TaskId fade = 0;
 };
 
 }  // namespace lk

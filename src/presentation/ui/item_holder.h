@@ -19,7 +19,11 @@ template <class T>
 class ItemHolder {
  public:
   ItemHolder(T data, float width, float height, Handle<Node> parent, std::string renderType)
-      : data(std::move(data)), width(width), height(height), parentTransform(parent), renderType(std::move(renderType)) {}
+      : data(std::move(data)),
+        width(width),
+        height(height),
+        parentTransform(parent),
+        renderType(std::move(renderType)) {}
   virtual ~ItemHolder() = default;
 
   const T& GetData() const { return data; }

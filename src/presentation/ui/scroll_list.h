@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/scroll_view.h"
 #include "foundation/util/log.h"
 #include "presentation/ui/item_holder.h"
 #include "presentation/ui/scroll_list_base.h"
@@ -27,7 +28,7 @@ class ScrollListHorizontal : public ScrollListBase {
 
   Holder& Add(T data, int width, int height, const std::string& renderType) {
     return Add(std::make_unique<Holder>(std::move(data), static_cast<float>(width), static_cast<float>(height),
-                                        content, renderType));
+                                        Handle<Node>(&Content()), renderType));
   }
   Holder& Add(std::unique_ptr<Holder> item) {
     dataList.push_back(std::move(item));
@@ -62,7 +63,8 @@ class ScrollListHorizontal : public ScrollListBase {
     if (dataList.empty()) {
       return;
     }
-    SetNormalizedPosition({static_cast<float>(index) / static_cast<float>(dataList.size()), 0.0f});
+    View().SetHorizontalNormalizedPosition(static_cast<float>(index) / static_cast<float>(dataList.size()));
+    View().SetVerticalNormalizedPosition(0.0f);
   }
 
   // Marks the layout for the next pass, after the entries were reordered in place.
@@ -109,8 +111,8 @@ class ScrollListHorizontal : public ScrollListBase {
       return;
     }
     auto byX = [](const std::unique_ptr<Holder>& item, float x) { return item->GetPos().x < x; };
-    const auto lo = static_cast<std::size_t>(
-        std::lower_bound(dataList.begin(), dataList.end(), minVisitableX, byX) - dataList.begin());
+    const auto lo = static_cast<std::size_t>(std::lower_bound(dataList.begin(), dataList.end(), minVisitableX, byX) -
+                                             dataList.begin());
     const auto hi = static_cast<std::size_t>(
         std::upper_bound(dataList.begin(), dataList.end(), maxVisitableX,
                          [](float x, const std::unique_ptr<Holder>& item) { return x < item->GetPos().x; }) -
@@ -128,6 +130,7 @@ class ScrollListHorizontal : public ScrollListBase {
   }
 
   void Awake() override {
+    ScrollListBase::Awake();
     minVisitableX = 0.0f;
     maxVisitableX = ViewportWidth();
   }

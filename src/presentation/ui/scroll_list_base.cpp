@@ -1,31 +1,39 @@
 #include "presentation/ui/scroll_list_base.h"
 
-#include <algorithm>
+#include <stdexcept>
 
+#include "engine/input/pointer_input.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/scroll_view.h"
 #include "presentation/ui/drag_pos.h"
 
 namespace lk {
-namespace {
-
-// How far one notch of the wheel moves the content, in canvas pixels.
-constexpr float kWheelPixels = 120.0f;
-
-}  // namespace
 
 ScrollListBase::ScrollListBase() { WantUpdates(FIXED_UPDATE); }
 
 void ScrollListBase::Bind(Binder& bind) {
-  bind.Optional("viewport", viewport);
-  bind("content", content);
-  bind.Field("itemSpacing", itemSpacing);
-  bind.Field("paddingLeft", listPadding.left);
-  bind.Field("paddingRight", listPadding.right);
-  bind.Field("paddingTop", listPadding.top);
-  bind.Field("paddingBottom", listPadding.bottom);
-  if (!viewport) {
-    viewport = &bind.GetNode();
+  scrollView = bind.GetNode().GetComponent<ScrollView>();
+  if (!scrollView) {
+    bind.Fail("a scroll list needs a scroll view on its node");
+  }
+  bind.Field("spacing", itemSpacing);
+  bind.Field("padding-left", listPadding.left);
+  bind.Field("padding-right", listPadding.right);
+  bind.Field("padding-top", listPadding.top);
+  bind.Field("padding-bottom", listPadding.bottom);
+}
+
+void ScrollListBase::Awake() {
+  scrollView->onValueChanged.Add(this, &ScrollListBase::OnScroll);
+  Node& content = Content();
+  content.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  content.SetPivot({0.0f, 1.0f});
+}
+
+void ScrollListBase::OnDestroy() {
+  if (ScrollView* view = scrollView.Get()) {
+    view->onValueChanged.RemoveOwner(this);
   }
 }
 
@@ -34,54 +42,42 @@ void ScrollListBase::FixedUpdate(float) {
   UpdateVisitable();
 }
 
-Node& ScrollListBase::Content() const { return *content; }
+ScrollView& ScrollListBase::View() const { return *scrollView; }
 
-float ScrollListBase::ViewportWidth() const { return viewport ? viewport->Size().x : 0.0f; }
+Node& ScrollListBase::Content() const {
+  Node* content = scrollView->Content();
+  if (content == nullptr) {
+    throw std::logic_error("scroll list without content");
+  }
+  return *content;
+}
+
+float ScrollListBase::ViewportWidth() const { return GetNode().Size().x; }
 
 void ScrollListBase::SetContentSize(glm::vec2 size) {
   if (size == contentSize) {
     return;
   }
   contentSize = size;
-  content->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-  content->SetPivot({0.0f, 1.0f});
-  content->SetSize(size);
-  PlaceContent();
+  Content().SetSize(size);
 }
 
-void ScrollListBase::PlaceContent() {
-  const float travel = std::max(0.0f, contentSize.x - ViewportWidth());
-  content->SetLocalPosition(glm::vec2(-travel * normalizedPosition.x, 0.0f));
+void ScrollListBase::OnBeginDrag(const DragPos& dragPos) {
+  if (dragPos.pointerEventData != nullptr) {
+    PointerInput::SendBeginDrag(GetNode(), *dragPos.pointerEventData);
+  }
 }
-
-void ScrollListBase::SetNormalizedPosition(glm::vec2 pos) {
-  pos = glm::clamp(pos, glm::vec2(0.0f), glm::vec2(1.0f));
-  normalizedPosition = pos;
-  PlaceContent();
-  OnScroll(pos);
-}
-
-void ScrollListBase::OnBeginDrag(const DragPos&) { dragging = true; }
 
 void ScrollListBase::OnDrag(const DragPos& dragPos) {
-  if (!dragging) {
-    return;
+  if (dragPos.pointerEventData != nullptr) {
+    PointerInput::SendDrag(GetNode(), *dragPos.pointerEventData);
   }
-  const float travel = contentSize.x - ViewportWidth();
-  if (travel <= 0.0f) {
-    return;
-  }
-  SetNormalizedPosition({normalizedPosition.x - dragPos.delta.x / travel, normalizedPosition.y});
 }
 
-void ScrollListBase::OnEndDrag(const DragPos&) { dragging = false; }
-
-void ScrollListBase::OnWheel(float notches) {
-  const float travel = contentSize.x - ViewportWidth();
-  if (travel <= 0.0f) {
-    return;
+void ScrollListBase::OnEndDrag(const DragPos& dragPos) {
+  if (dragPos.pointerEventData != nullptr) {
+    PointerInput::SendEndDrag(GetNode(), *dragPos.pointerEventData);
   }
-  SetNormalizedPosition({normalizedPosition.x - notches * kWheelPixels / travel, normalizedPosition.y});
 }
 
 }  // namespace lk

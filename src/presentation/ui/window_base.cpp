@@ -2,9 +2,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/anim/tweens.h"
+#include "engine/render/color.h"
+#include "engine/render/image.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
-#include "presentation/ui/ui_motion.h"
 #include "presentation/ui/window_mgr.h"
 
 namespace lk {
@@ -21,31 +23,22 @@ void WindowBase::Awake() {
 
 void WindowBase::TransIn(Action complete) {
   StopMotion();
-  Handle<Node> target = body;
-  const glm::vec2 full = target->LocalScale();
-  target->SetLocalScale(0.0f);
-  motion = UiMotion::Play(
-      *this, kTransInSeconds, Ease::OUT_BACK,
-      [target, full](float t) {
-        if (target) {
-          target->SetLocalScale(full * t);
-        }
-      },
-      std::move(complete));
+  Node& target = body ? *body : GetNode();
+  const glm::vec2 full = target.LocalScale();
+  target.SetLocalScale(0.0f);
+  motion = Tweens::Scale(target, full, kTransInSeconds).SetEase(Ease::OUT_BACK);
+  if (complete) {
+    motion.OnComplete(std::move(complete));
+  }
 }
 
 void WindowBase::TransOut(Action complete) {
   StopMotion();
-  Handle<Node> target = body ? body : Handle<Node>(&GetNode());
-  const glm::vec2 from = target->LocalScale();
-  motion = UiMotion::Play(
-      *this, kTransOutSeconds, Ease::IN_BACK,
-      [target, from](float t) {
-        if (target) {
-          target->SetLocalScale(from * (1.0f - t));
-        }
-      },
-      std::move(complete));
+  Node& target = body ? *body : GetNode();
+  motion = Tweens::Scale(target, 0.0f, kTransOutSeconds).SetEase(Ease::IN_BACK);
+  if (complete) {
+    motion.OnComplete(std::move(complete));
+  }
 }
 
 void WindowBase::Close() {
@@ -53,6 +46,7 @@ void WindowBase::Close() {
     return;
   }
   closing = true;
+  BlockInput();
   TransOut([this] { Remove(); });
 }
 
@@ -98,8 +92,18 @@ void WindowBase::SetWindowToLayer2() {
 }
 
 void WindowBase::StopMotion() {
-  UiMotion::Stop(motion);
-  motion = 0;
+  motion.Kill();
+  motion = TweenHandle();
+}
+
+void WindowBase::BlockInput() {
+  // Topmost in the window and over all of it: presses land here and go no further.
+  Node& blocker = GetNode().AddChild("inputBlocker");
+  blocker.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  blocker.SetSize({0.0f, 0.0f});
+  auto& image = blocker.AddComponent<Image>();
+  image.SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
+  image.SetRaycastTarget(true);
 }
 
 }  // namespace lk

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/scheduler.h"
+#include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "presentation/events/window_event_holder.h"
@@ -13,8 +13,8 @@ class Node;
 
 // The base of every window. A window is a template under the window manager's layer with a short class on its
 // root: it grows in when created, subscribes its events, shrinks away when closed, tells its listeners it is
-// gone and destroys itself. Each of Close and Remove acts once; from Close on the window ignores its controls
-// (wire them through Guard) but still covers what lies beneath it.
+// gone and destroys itself. Each of Close and Remove acts once; from Close on a blocker over the whole window
+// keeps the pointer from its controls, and from what lies beneath it.
 class WindowBase : public Component {
  public:
   using Action = std::function<void()>;
@@ -52,8 +52,9 @@ class WindowBase : public Component {
 
  private:
   void StopMotion();
+  void BlockInput();
 
-  TaskId motion = 0;
+  TweenHandle motion;
   bool closing = false;
   bool removed = false;
 };
