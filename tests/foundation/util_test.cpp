@@ -14,7 +14,6 @@
 #include "foundation/util/random_util.h"
 #include "foundation/util/sorting_layer_enum.h"
 #include "foundation/util/string_mix_util.h"
-#include "foundation/util/text_format.h"
 #include "foundation/util/version_util.h"
 #include "tests/foundation/log_capture.h"
 
@@ -134,22 +133,6 @@ TEST(RandomUtilTest, WeightsDrawInProportionAndAZeroWeightNever) {
   EXPECT_EQ(text.size(), 16u);
   EXPECT_EQ(text.find_first_not_of(RandomUtil::RANDOM_STR_TEMPLATE), std::string::npos);
   EXPECT_THROW(RandomUtil::RandomElement(std::vector<int>{}), std::out_of_range);
-}
-
-TEST(TextFormatTest, FormatsNumberedPlaceholdersAndRefusesMalformedText) {
-  using Args = std::vector<TextFormat::Arg>;
-  EXPECT_EQ(TextFormat::Format("{0}/{1}", std::vector<std::string>{"5", "x"}).text, "5/x");
-  EXPECT_EQ(TextFormat::Format("{0:D2}:{1:D2}", Args{std::int64_t{7}, std::int64_t{-5}}).text, "07:-05");
-  EXPECT_EQ(TextFormat::Format("{0:F1}k", Args{12.25}).text, "12.3k");
-  EXPECT_EQ(TextFormat::Format("{{{0}}} [$1]", Args{std::string("a")}).text, "{a} [$1]");
-  EXPECT_EQ(TextFormat::Format("{0,4}|{0,-4}|", Args{std::int64_t{7}}).text, "   7|7   |");
-  EXPECT_EQ(TextFormat::Format("{0:D2}", std::vector<std::string>{"x"}).text, "x");
-  for (const char* bad : {"{1}", "{0", "0}", "{a}", "{}", "{0:Q}"}) {
-    SCOPED_TRACE(bad);
-    const auto result = TextFormat::Format(bad, Args{std::int64_t{1}});
-    EXPECT_FALSE(result.text.has_value());
-    EXPECT_FALSE(result.error.empty());
-  }
 }
 
 TEST(StringMixUtilTest, ScramblesAndRevealsTogether) {

@@ -1,9 +1,9 @@
 #include "foundation/localization/localized_text.h"
 
+#include "engine/text/text_format.h"
 #include "foundation/json/json_util.h"
 #include "foundation/localization/localization_mgr.h"
 #include "foundation/util/log.h"
-#include "foundation/util/text_format.h"
 
 namespace lk {
 
@@ -37,11 +37,12 @@ std::optional<std::string> LocalizedText::UpdateText() const {
   if (paramList.empty()) {
     return value;
   }
-  const TextFormat::Result result = TextFormat::Format(value, paramList);
-  if (result.text) {
-    return result.text;
+  std::vector<TextArg> args(paramList.begin(), paramList.end());
+  try {
+    return TextFormat::Format(value, args);
+  } catch (const FormatError& error) {
+    Log::Warning("UpdateText Failed... err={0}, key={1}", error.what(), key);
   }
-  Log::Warning("UpdateText Failed... err={0}, key={1}", result.error, key);
   Log::Warning("UpdateText Failed... value={0}, param={1}", value, JsonUtil::ToString(paramList));
   return value;
 }
