@@ -179,6 +179,35 @@ class Checker:
             self.yielded_items.append(item)
 
     # ---------------------------------------------------------------- the checks
+    def check_roster(self):
+        """Pictures are drawn from the roster page: every dish, material and drink has its row there."""
+        path = self.config.parents[1] / "docs" / "roster.md"
+        if not path.exists():
+            path = ROOT / "docs" / "roster.md"
+        roster = read_roster(path)
+        for table in ROSTER_SECTIONS.values():
+            drawn = roster.get(table, {})
+            for row in self.rows(table):
+                icon = drawn.get(row.get("id"))
+                if icon is None:
+                    self.fail(table, f"id={row.get('id')}", "icon", "has no row on the roster page, so no picture")
+                elif icon != row.get("icon"):
+                    self.fail(table, f"id={row.get('id')}", "icon", f"'{row.get('icon')}' differs from the roster's "
+                                                                    f"'{icon}'")
+
+    def check_pictures(self):
+        """Every dish, material and drink has its drawing among the art sources."""
+        art = self.config.parent / "art"
+        if not art.is_dir():
+            art = ROOT / "assets" / "art"
+        if not art.is_dir():
+            return
+        for table, folder in (("normal_dish", "dishes"), ("special_dish", "dishes"), ("material", "goods"),
+                              ("drink", "goods")):
+            for row in self.rows(table):
+                if not (art / folder / f"{row.get('icon')}.svg").is_file():
+                    self.fail(table, f"id={row.get('id')}", "icon", f"no picture art/{folder}/{row.get('icon')}.svg")
+
     def run(self):
         if not self.load():
             return self.errors
@@ -200,6 +229,8 @@ class Checker:
         self.check_named_texts()
         self.check_standin()
         self.check_yields()
+        self.check_roster()
+        self.check_pictures()
         return self.errors
 
     def check_dishes(self):
@@ -881,6 +912,23 @@ class Checker:
                 if row["formulaId"] not in yielded_formulas and d not in unlocked_by_reward:
                     table = "normal_dish" if row["type"] == 1 else "special_dish"
                     self.fail(table, f"id={d}", "formulaId", "nothing yields this dish's formula")
+
+
+ROSTER_SECTIONS = {"Normal dishes": "normal_dish", "Special dishes": "special_dish", "Materials": "material",
+                   "Drinks": "drink"}
+
+
+def read_roster(path: Path) -> dict:
+    """The id -> icon tables of the roster page, which the artists draw from, by table name."""
+    found, current = {}, None
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line.startswith("## "):
+            current = next((t for title, t in ROSTER_SECTIONS.items() if line[3:].startswith(title)), None)
+            continue
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if current and len(cells) >= 2 and cells[0].isdigit():
+            found.setdefault(current, {})[int(cells[0])] = cells[1]
+    return found
 
 
 def main() -> int:
