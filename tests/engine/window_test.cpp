@@ -18,7 +18,14 @@ namespace {
 // The desktop's events as the offscreen window hands them to the engine.
 class WindowTest : public ::testing::Test, public testing::EngineFixture {
  protected:
-  WindowTest() : window({.title = "test", .offscreen = true}) {}
+  WindowTest() : window(SoftwareOffscreen()) {}
+  // The dummy video driver and the software renderer keep the graphics driver, whose own leaks the sanitizer
+  // would report, out of these tests; the events are the same.
+  static Window::Options SoftwareOffscreen() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    return {.title = "test", .offscreen = true};
+  }
   void Push(Uint8 windowEvent) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
