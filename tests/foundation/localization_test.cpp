@@ -96,7 +96,7 @@ TEST_F(LocalizationTest, TheStoredTableWinsOverTheBuiltInOneWhenItReads) {
   ASSERT_TRUE(LocalStorageUtil::SaveStr("config/language", R"({"title":)"));
   mgr.Init(LanguageEnum::CHINESE_TRADITIONAL);
   EXPECT_EQ(mgr.GetLocalizationText("title"), "內置");
-  ResourceUtil::SetRoot("assets");
+  ResourceUtil::SetRoot("");
 }
 
 }  // namespace
