@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,18 @@ TEST_F(LocalizationTest, LanguagesMapToTheirCodesAndAStartKeepsOnlyTheChineseOne
         Case{"zh", LanguageEnum::CHINESE_SIMPLIFIED}, Case{"ja_JP.UTF-8", LanguageEnum::JAPANESE},
         Case{"en_GB", LanguageEnum::ENGLISH}, Case{"de_DE", LanguageEnum::UNKNOWN}}) {
     EXPECT_EQ(LanguageEnumUtil::FromLocaleName(c.locale), c.language) << c.locale;
+  }
+  // A Japanese desktop starts in Traditional Chinese.
+  const char* old = getenv("LC_ALL");
+  const std::string saved = old != nullptr ? old : "";
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  EXPECT_EQ(LanguageEnumUtil::GetSystemLanguage(), LanguageEnum::CHINESE_TRADITIONAL);
+  setenv("LC_ALL", "zh_CN.UTF-8", 1);
+  EXPECT_EQ(LanguageEnumUtil::GetSystemLanguage(), LanguageEnum::CHINESE_SIMPLIFIED);
+  if (old != nullptr) {
+    setenv("LC_ALL", saved.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
   }
 }
 
