@@ -217,10 +217,12 @@ class StandinGameServer::Impl {
     }
     auto fresh = std::make_unique<httplib::Server>();
     Route(*fresh);
-    int bound = options.port;
-    if (options.port > 0) {
-      if (!fresh->bind_to_port(LOOPBACK, options.port)) {
-        throw std::runtime_error("the stand-in server cannot listen on port " + std::to_string(options.port));
+    // Started again, it comes back where the game last found it.
+    const int wanted = port > 0 ? port : options.port;
+    int bound = wanted;
+    if (wanted > 0) {
+      if (!fresh->bind_to_port(LOOPBACK, wanted)) {
+        throw std::runtime_error("the stand-in server cannot listen on port " + std::to_string(wanted));
       }
     } else {
       bound = fresh->bind_to_any_port(LOOPBACK);

@@ -83,7 +83,8 @@ class StandinGameServer {
   StandinGameServer(const StandinGameServer&) = delete;
   StandinGameServer& operator=(const StandinGameServer&) = delete;
 
-  // Opens the database, reads the data files and starts listening. Throws when any of it fails.
+  // Opens the database, reads the data files and starts listening; after a Stop, on the port it had before.
+  // Throws when any of it fails.
   void Start();
   void Stop();
   bool IsRunning() const;
