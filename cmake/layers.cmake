@@ -30,3 +30,14 @@ function(lk_program name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${PROG_DEPS})
 endfunction()
+
+# Components, template tags and playtest commands register themselves from their own files, which nothing
+# else references; a program takes the whole of each layer it uses so that the linker keeps them.
+function(lk_whole_layers target)
+  set(archives)
+  foreach(layer ${ARGN})
+    list(APPEND archives $<TARGET_FILE:${layer}>)
+  endforeach()
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${archives} "LINKER:--no-whole-archive")
+  add_dependencies(${target} ${ARGN})
+endfunction()

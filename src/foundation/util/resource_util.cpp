@@ -1,0 +1,50 @@
+#include "foundation/util/resource_util.h"
+
+#include <system_error>
+
+#include "foundation/storage/file_util.h"
+#include "foundation/util/log.h"
+
+namespace lk {
+namespace {
+
+std::filesystem::path& RootPath() {
+  static std::filesystem::path root = "assets";
+  return root;
+}
+
+}  // namespace
+
+void ResourceUtil::SetRoot(const std::filesystem::path& assetDir) { RootPath() = assetDir; }
+
+const std::filesystem::path& ResourceUtil::Root() { return RootPath(); }
+
+std::optional<std::filesystem::path> ResourceUtil::Find(const std::string& path) {
+  const std::optional<std::filesystem::path> base = FileUtil::PathInside(RootPath(), path);
+  if (!base) {
+    return std::nullopt;
+  }
+  std::error_code error;
+  if (std::filesystem::is_regular_file(*base, error)) {
+    return base;
+  }
+  for (const char* extension : {".json", ".txt", ".xml"}) {
+    std::filesystem::path candidate = *base;
+    candidate += extension;
+    if (std::filesystem::is_regular_file(candidate, error)) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ResourceUtil::LoadString(const std::string& path) {
+  const std::optional<std::filesystem::path> file = Find(path);
+  if (!file) {
+    Log::Error("resource not found: {0}", path);
+    return std::nullopt;
+  }
+  return FileUtil::ReadFile(*file);
+}
+
+}  // namespace lk

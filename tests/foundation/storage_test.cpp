@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/storage/aes_util.h"
+#include "foundation/storage/base64_util.h"
+#include "foundation/storage/local_storage_json.h"
+#include "foundation/storage/sqlite_storage.h"
+#include "tests/foundation/log_capture.h"
+#include "tests/foundation/temp_dir.h"
+
+namespace lk {
+namespace {
+
+const StorageKeys KEYS{"k3yT3xt!", "0123456789abcdefghijklmnopqrstuv"};
+const std::string CIPHER_KEY = "k3yT3xt!0123456789abcdefghijklmn";
+const char* const BOM = "\xEF\xBB\xBF";
+
+struct UserRecord {
+  int level = 1;
+  std::int64_t coin = 2000;
+  std::string name;
+  std::vector<int> dishes;
+  LK_JSON_FIELDS(UserRecord, level, coin, name, dishes)
+  bool operator==(const UserRecord&) const = default;
+};
+
+struct Cycle {
+  std::shared_ptr<Cycle> next;
+  LK_JSON_FIELDS(Cycle, next)
+};
+
+// A second connection to the store's file, as an outside tool would open it.
+class RawDb {
+ public:
+  explicit RawDb(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &db); }
+  ~RawDb() { sqlite3_close(db); }
+  RawDb(const RawDb&) = delete;
+  RawDb& operator=(const RawDb&) = delete;
+  void Exec(const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  }
+  std::vector<std::pair<std::string, std::string>> Rows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "select key, value from visitor order by key", -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                        reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    }
+    sqlite3_finalize(statement);
+    return rows;
+  }
+
+ private:
+  sqlite3* db = nullptr;
+};
+
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LocalStorageUtil::Init(dir.path, KEYS); }
+  void TearDown() override { LocalStorageUtil::Shutdown(); }
+  std::filesystem::path DbFile() const { return dir.path / "Storage3" / "data.sqlite"; }
+  void Restart() {
+    LocalStorageUtil::Shutdown();
+    LocalStorageUtil::Init(dir.path, KEYS);
+  }
+
+  TempDir dir;
+};
+
+TEST(AesUtilTest, EncryptsInTheStoredFormatAndRefusesWhatDoesNotDecrypt) {
+  EXPECT_EQ(AesUtil::FixKeyLength(KEYS.storageKey, KEYS.storageKeyAppend), CIPHER_KEY);
+  // Made independently with a command-line AES-256-ECB tool.
+  EXPECT_EQ(AesUtil::Encrypt(R"({"coins":2000})", CIPHER_KEY), "jB6Bia9HMKgL7i51mpQK9g==");
+  EXPECT_EQ(AesUtil::Decrypt("jB6Bia9HMKgL7i51mpQK9g==", CIPHER_KEY), R"({"coins":2000})");
+  const std::string otherKey = AesUtil::FixKeyLength("another!", KEYS.storageKeyAppend);
+  for (const char* bad : {"not base64!", "jB6Bia9HMKgL7i51mpQK9g=", "jB6B", "", "=jB6Bia9HMKgL7i51mpQK9g="}) {
+    SCOPED_TRACE(bad);
+    if (*bad != '\0') {
+      EXPECT_FALSE(AesUtil::Decrypt(bad, CIPHER_KEY).has_value());
+    }
+  }
+  EXPECT_FALSE(AesUtil::Decrypt(AesUtil::Encrypt("secret text", otherKey), CIPHER_KEY) == "secret text");
+  EXPECT_THROW(AesUtil::FixKeyLength("short", "short"), std::invalid_argument);
+  EXPECT_EQ(Base64Util::Decode(Base64Util::Encode(std::string("\0\xff\x10", 3))), std::string("\0\xff\x10", 3));
+}
+
+TEST_F(StorageTest, ARecordLoadsBackAfterARestartAndIsStoredEncryptedInOneRow) {
+  const UserRecord user{7, 123456789012345, "燈籠", {1, 2}};
+  ASSERT_TRUE(LocalStorageUtil::Save("Service/user.json", user));
+  ASSERT_TRUE(LocalStorageUtil::Save("Service/user.json", user));  // a second save updates the row
+  Restart();
+  EXPECT_EQ(LocalStorageUtil::Load<UserRecord>("Service/user.json"), user);
+
+  RawDb raw(DbFile());
+  const auto rows = raw.Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].first, "Service/user.json");
+  EXPECT_EQ(rows[0].second.find("level"), std::string::npos);
+  EXPECT_EQ(AesUtil::Decrypt(rows[0].second, CIPHER_KEY), JsonUtil::ToString(user));
+  EXPECT_FALSE(LocalStorageUtil::Load<UserRecord>("Service/nobody.json").has_value());
+}
+
+TEST(StorageProcessTest, ARecordSavedByOneProcessLoadsInTheNext) {
+  TempDir dir;
+  const UserRecord user{12, 999999999, "lantern", {3}};
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    LocalStorageUtil::Init(dir.path, KEYS);
+    const bool saved = LocalStorageUtil::Save("Service/user.json", user);
+    LocalStorageUtil::Shutdown();
+    _exit(saved ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  LocalStorageUtil::Init(dir.path, KEYS);
+  EXPECT_EQ(LocalStorageUtil::Load<UserRecord>("Service/user.json"), user);
+  LocalStorageUtil::Shutdown();
+}
+
+TEST_F(StorageTest, OlderStoresAreReadAsFallbacksAndNeverCopied) {
+  TempDir::Write(dir.path / "Storage" / "Service" / "old.json", std::string(BOM) + R"({"level":3})");
+  TempDir::Write(dir.path / "Storage2" / "Service" / "mid.json",
+                 std::string(BOM) + AesUtil::Encrypt(R"({"level":4})", CIPHER_KEY));
+  {
+    LogCapture log;
+    EXPECT_EQ(LocalStorageUtil::LoadStr("Service/old.json"), R"({"level":3})");
+    EXPECT_TRUE(log.Has(LogLevel::WARNING, "read from old data"));
+  }
+  {
+    LogCapture log;
+    EXPECT_EQ(LocalStorageUtil::Load<UserRecord>("Service/mid.json")->level, 4);
+    EXPECT_FALSE(log.Contains("read from old data"));
+  }
+  // A current value that decrypts to nothing skips the encrypted files and goes to the plain ones.
+  TempDir::Write(dir.path / "Storage2" / "Service" / "old.json", AesUtil::Encrypt(R"({"level":9})", CIPHER_KEY));
+  ASSERT_TRUE(LocalStorageUtil::SaveStr("Service/old.json", ""));
+  EXPECT_EQ(LocalStorageUtil::LoadStr("Service/old.json"), R"({"level":3})");
+  EXPECT_EQ(RawDb(DbFile()).Rows().size(), 1u);
+}
+
+TEST_F(StorageTest, RemovePrefixEmptiesEveryStoreIgnoringCase) {
+  TempDir::Write(dir.path / "Storage" / "Service" / "old.json", R"({"level":3})");
+  TempDir::Write(dir.path / "Storage2" / "Service" / "mid.json", AesUtil::Encrypt("{}", CIPHER_KEY));
+  ASSERT_TRUE(LocalStorageUtil::SaveMany(
+      {{"Service/user.json", "{}"}, {"service/lower.json", "{}"}, {"config/language", "{}"}}));
+  LocalStorageUtil::RemovePrefix("Service");
+  for (const char* key : {"Service/old.json", "Service/mid.json", "Service/user.json", "service/lower.json"}) {
+    EXPECT_FALSE(LocalStorageUtil::LoadStr(key).has_value()) << key;
+  }
+  EXPECT_EQ(LocalStorageUtil::LoadStr("config/language"), "{}");
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "Storage" / "Service"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "Storage2" / "Service"));
+}
+
+TEST_F(StorageTest, AValueThatDoesNotDecryptLoadsAsMissingAndTheOthersStillLoad) {
+  ASSERT_TRUE(LocalStorageUtil::SaveMany({{"Service/a.json", R"({"level":1})"},
+                                          {"Service/b.json", R"({"level":2})"},
+                                          {"Service/c.json", R"({"level":3})"}}));
+  const std::string foreign = AesUtil::Encrypt("{}", AesUtil::FixKeyLength("another!", KEYS.storageKeyAppend));
+  {
+    RawDb raw(DbFile());
+    raw.Exec("update visitor set value='%%garbage%%' where key='Service/a.json'");
+    raw.Exec("update visitor set value='" + foreign + "' where key='Service/b.json'");
+  }
+  TempDir::Write(dir.path / "Storage2" / "Service" / "b.json", AesUtil::Encrypt(R"({"level":20})", CIPHER_KEY));
+  LogCapture log;
+  EXPECT_FALSE(LocalStorageUtil::Load<UserRecord>("Service/a.json").has_value());
+  EXPECT_TRUE(log.Has(LogLevel::ERROR, "Service/a.json"));
+  EXPECT_EQ(LocalStorageUtil::Load<UserRecord>("Service/b.json")->level, 20);  // the next older store
+  EXPECT_EQ(LocalStorageUtil::Load<UserRecord>("Service/c.json")->level, 3);
+}
+
+TEST_F(StorageTest, AFailedSerialiseOrWriteStoresNothingAndReportsFailure) {
+  ASSERT_TRUE(LocalStorageUtil::SaveStr("Service/cycle.json", "good"));
+  auto cycle = std::make_shared<Cycle>();
+  cycle->next = cycle;
+  EXPECT_FALSE(LocalStorageUtil::Save("Service/cycle.json", *cycle));
+  cycle->next.reset();
+  EXPECT_EQ(LocalStorageUtil::LoadStr("Service/cycle.json"), "good");
+
+  RawDb raw(DbFile());
+  raw.Exec("BEGIN EXCLUSIVE");
+  LogCapture log;
+  EXPECT_FALSE(LocalStorageUtil::SaveStr("Service/cycle.json", "new"));
+  EXPECT_TRUE(log.Has(LogLevel::ERROR, "save of Service/cycle.json failed"));
+  raw.Exec("ROLLBACK");
+  EXPECT_TRUE(LocalStorageUtil::SaveStr("Service/cycle.json", "new"));
+  EXPECT_EQ(LocalStorageUtil::LoadStr("Service/cycle.json"), "new");
+}
+
+TEST_F(StorageTest, SaveManyWritesAllOrNothing) {
+  ASSERT_TRUE(LocalStorageUtil::SaveStr("Service/a.json", "old"));
+  {
+    RawDb raw(DbFile());
+    raw.Exec(
+        "create trigger refuse before update on visitor when new.key = 'Service/boom.json' "
+        "begin select raise(abort, 'refused'); end;");
+    raw.Exec(
+        "create trigger refuseInsert before insert on visitor when new.key = 'Service/boom.json' "
+        "begin select raise(abort, 'refused'); end;");
+  }
+  EXPECT_FALSE(LocalStorageUtil::SaveMany({{"Service/a.json", "new"}, {"Service/boom.json", "x"}}));
+  EXPECT_FALSE(LocalStorageUtil::SaveMany({{"Service/a.json", "new"}, {"../escape.json", "x"}}));
+  EXPECT_EQ(LocalStorageUtil::LoadStr("Service/a.json"), "old");
+  EXPECT_TRUE(LocalStorageUtil::SaveMany({{"Service/a.json", "new"}, {"Service/b.json", "x"}}));
+  EXPECT_EQ(LocalStorageUtil::LoadStr("Service/a.json"), "new");
+}
+
+TEST_F(StorageTest, KeysThatLeaveTheStoreFoldersAreRefused) {
+  TempDir::Write(dir.path / "outside.json", R"({"level":5})");
+  TempDir::Write(dir.path / "Storage2" / "x.json", R"({"level":6})");
+  for (const char* key : {"", "../outside.json", "Service/../../outside.json", "/etc/hostname", "../Storage2/x.json"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(LocalStorageUtil::SaveStr(key, "{}"));
+    EXPECT_FALSE(LocalStorageUtil::LoadStr(key).has_value());
+  }
+  LocalStorageUtil::RemovePrefix("..");
+  LocalStorageUtil::RemovePrefix("../Storage2");
+  EXPECT_TRUE(std::filesystem::exists(dir.path / "outside.json"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path / "Storage2" / "x.json"));
+  EXPECT_TRUE(LocalStorageUtil::SaveStr("Service/./fine.json", "{}"));
+}
+
+TEST(StorageStartTest, ADatabaseFileThatIsNotADatabaseIsMovedAsideAndTheStoreStartsEmpty) {
+  TempDir dir;
+  const std::string garbage = "this is not a database, but it may be the only copy of a saved game";
+  TempDir::Write(dir.path / "Storage3" / "data.sqlite", garbage);
+  {
+    LogCapture log;
+    LocalStorageUtil::Init(dir.path, KEYS);
+    EXPECT_TRUE(log.Has(LogLevel::ERROR, "damaged"));
+  }
+  EXPECT_FALSE(LocalStorageUtil::LoadStr("Service/user.json").has_value());
+  EXPECT_TRUE(LocalStorageUtil::SaveStr("Service/user.json", "{}"));
+  LocalStorageUtil::Shutdown();
+  int asideCount = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path / "Storage3")) {
+    if (entry.path().filename().string().starts_with("data.sqlite.damaged-")) {
+      ++asideCount;
+      EXPECT_EQ(TempDir::Read(entry.path()), garbage);
+    }
+  }
+  EXPECT_EQ(asideCount, 1);
+}
+
+TEST(SqliteStorageTest, ReopensAClosedConnectionAndRefusesOddTableNames) {
+  TempDir dir;
+  SqliteStorage storage;
+  storage.Init("visitor", dir.path / "Storage3");
+  ASSERT_TRUE(storage.SaveStr("k", "v"));
+  storage.CloseConnection();
+  EXPECT_EQ(storage.LoadStr("k"), "v");
+  EXPECT_FALSE(storage.SaveStr("", "v"));
+  EXPECT_TRUE(storage.Remove("k"));
+  EXPECT_FALSE(storage.Remove("k"));
+  EXPECT_THROW(storage.ChangeStorageId(""), std::invalid_argument);
+  EXPECT_THROW(storage.ChangeStorageId("visitor; drop table visitor"), std::invalid_argument);
+  EXPECT_THROW(storage.Init("visitor", ""), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace lk
