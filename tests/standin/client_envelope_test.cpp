@@ -1,6 +1,11 @@
 // How the client turns an answer into exactly one callback, whatever the answer looks like.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <memory>
 #include <stdexcept>
@@ -101,10 +106,10 @@ TEST(ClientEnvelopeTest, AServerCodeReachesTheCallerWithItsMessageAndATokenIsNev
   transport->body = R"({"code":0,"msg":"ok","data":{"gameId":"g","token":"SECRET-TOKEN-1"}})";
   HttpServerMgr client(transport, ServerClientEnvironment{});
   client.Init("http://server", "secret");
-  std::string logged;
-  const bool wasEnabled = Log::IsEnabled();
-  Log::SetEnabled(true);
-  const int observer = Log::AddObserver([&logged](LogLevel, const std::string& line) { logged += line + "\n"; });
+  // The log goes to a file for the length of the test; switching back closes and flushes it.
+  const auto logFile = std::filesystem::temp_directory_path() / ("lk-envelope-" + std::to_string(getpid()) + ".txt");
+  Log::Info("capturing the log");
+  Log::ToFile(logFile.string());
   client.ZtLogin("t", "o", "g", nullptr, nullptr);
   transport->body = R"({"code":4002,"msg":"used up","data":{"token":"SECRET-TOKEN-2")";
   int code = 0;
@@ -118,8 +123,10 @@ TEST(ClientEnvelopeTest, AServerCodeReachesTheCallerWithItsMessageAndATokenIsNev
     code = c;
     msg = m;
   });
-  Log::RemoveObserver(observer);
-  Log::SetEnabled(wasEnabled);
+  Log::ToStderr();
+  std::ifstream in(logFile);
+  const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(logFile);
   EXPECT_EQ(code, 4002);
   EXPECT_EQ(msg, "used up");
   EXPECT_NE(logged.find("GetInnerRequestCallback"), std::string::npos);
