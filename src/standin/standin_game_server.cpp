@@ -216,6 +216,9 @@ class StandinGameServer::Impl {
       }
     }
     auto fresh = std::make_unique<httplib::Server>();
+    // One request to a connection: a connection kept open would hold up Stop until its idle time ran out.
+    fresh->set_keep_alive_max_count(1);
+    fresh->set_payload_max_length(MAX_BODY_BYTES);
     Route(*fresh);
     // Started again, it comes back where the game last found it.
     const int wanted = port > 0 ? port : options.port;
