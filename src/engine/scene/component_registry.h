@@ -43,6 +43,6 @@ class TagRegistry {
 #define LK_REGISTER_COMPONENT(Type)                                                                          \
   static const bool LK_REGISTER_CONCAT(lkRegisteredComponent, __LINE__) = ::lk::ComponentRegistry::Register( \
       Type::kTypeName, []() -> std::unique_ptr<::lk::Component> { return std::make_unique<Type>(); })
-#define LK_REGISTER_TAG(tag, ...) \
-  static const bool LK_REGISTER_CONCAT(lkRegisteredTag, __LINE__) = ::lk::TagRegistry::Register( \
-      tag, std::initializer_list<const char*>{__VA_ARGS__})
+#define LK_REGISTER_TAG(tag, ...)                                   \
+  static const bool LK_REGISTER_CONCAT(lkRegisteredTag, __LINE__) = \
+      ::lk::TagRegistry::Register(tag, std::initializer_list<const char*>{__VA_ARGS__})
