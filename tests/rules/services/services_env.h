@@ -58,6 +58,17 @@
 
 namespace lk::test {
 
+// The log, switched on and written to a file for as long as the test reads it.
+class ServiceLog {
+ public:
+  ServiceLog() { Log::SetEnabled(true); }
+  ~ServiceLog() { Log::SetEnabled(false); }
+  bool Has(LogLevel level, const std::string& part) const { return capture.Has(level, part); }
+
+ private:
+  LogCapture capture;
+};
+
 inline const StorageKeys SERVICE_TEST_KEYS{"Sv4Rq8Lm", "Pw3Xc7Vb1Nk5Hj9Gf2Dd6Ss0Aa4Qq8Ee"};
 
 // 2026-03-10 12:00 in a zone eight hours east of UTC.
@@ -171,6 +182,7 @@ class ServicesEnv : public ::testing::Test {
     auto dish = std::make_shared<DishData>(game->dishConfigMgr.Get(dishId), level);
     dish->productNum = portions;
     tile->UpdateData(TileStateEnum::NORMAL_DISH_PRODUCING, dish);
+    game->tileSvr.MarkSave();  // as the next main tick does
     return dish;
   }
   // A stand-in for the board view: a granted dish goes onto the first empty tile.
