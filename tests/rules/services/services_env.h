@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -157,7 +158,7 @@ class ServicesEnv : public ::testing::Test {
     game->Start();
   }
   // Quitting writes every marked service at once, as a pause does; then a new game starts in this process.
-  void QuitAndRestart(std::int64_t awayMs = 0) {
+  void QuitAndRestart(std::int64_t awayMs = 0, const std::function<void()>& beforeStart = nullptr) {
     game->mainSvr.FlushMarked();
     game.reset();
     StaticState::ResetAll();
@@ -165,6 +166,9 @@ class ServicesEnv : public ::testing::Test {
     LocalStorageUtil::Shutdown();
     nowMs += awayMs;
     LocalStorageUtil::Init(dir.path / "data", SERVICE_TEST_KEYS);
+    if (beforeStart) {
+      beforeStart();
+    }
     StartGame();
   }
   // One second of the home scene's clock.
