@@ -6,6 +6,7 @@
 #include "engine/core/problems.h"
 #include "engine/core/static_state.h"
 #include "foundation/localization/localization_mgr.h"
+#include "foundation/localization/localized_text.h"
 #include "foundation/storage/local_storage_util.h"
 #include "foundation/util/resource_util.h"
 #include "tests/foundation/log_capture.h"
@@ -96,6 +97,45 @@ TEST_F(LocalizationTest, TheStoredTableWinsOverTheBuiltInOneWhenItReads) {
   mgr.Init(LanguageEnum::CHINESE_TRADITIONAL);
   EXPECT_EQ(mgr.GetLocalizationText("title"), "內置");
   ResourceUtil::SetRoot("assets");
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+TEST_F(LocalizationTest, ALocalisedTextFormatsItsParametersAndShowsABrokenTextAsItStands) {
+  auto table = Table();
+  table["pair"] = {{"zh_CN", "{0}和{1}"}, {"zh_TW", "{0}與{1}"}};
+  table["dish"] = {{"zh_CN", "包子"}, {"zh_TW", "包子"}};
+  mgr.InitWithTable(LanguageEnum::CHINESE_TRADITIONAL, table);
+
+  LocalizedText text;
+  text.key = "greet";
+  text.localizationParamList = LocalizedText::Literal({"5"});
+  EXPECT_EQ(text.Render(), "妳好5");
+  text.needLocalization = false;
+  EXPECT_EQ(text.Render(), "你好5");
+
+  text = LocalizedText{};
+  text.key = "greet";
+  EXPECT_EQ(text.Render(), "妳好{0}");  // no parameters: the placeholder stays
+
+  text.key = "pair";
+  text.localizationParamList = {{"dish", true}, {"x", false}};
+  EXPECT_EQ(text.Render(), "包子與x");
+  {
+    LogCapture log;
+    text.localizationParamList = LocalizedText::Literal({"only one"});
+    EXPECT_EQ(text.Render(), "{0}與{1}");
+    EXPECT_TRUE(log.Has(LogLevel::WARNING, "UpdateText Failed... err="));
+    EXPECT_TRUE(log.Has(LogLevel::WARNING, R"(UpdateText Failed... value={0}與{1}, param=["only one"])"));
+  }
+  text.key = "empty_cn";
+  EXPECT_FALSE(text.Render().has_value());  // nothing to show: the label stays as it is
+  text.key = "unknown_key";
+  EXPECT_EQ(text.Render(), "unknown_key");
 }
 
 }  // namespace

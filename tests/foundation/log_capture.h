@@ -17,6 +17,8 @@ namespace lk {
 class LogCapture {
  public:
   LogCapture() : path(std::filesystem::temp_directory_path() / ("lk-log-" + std::to_string(getpid()) + ".txt")) {
+    // The log's first line makes its logger; sending the log to a file before that would make it twice.
+    Log::Info("capturing the log");
     Log::ToFile(path.string());
   }
   ~LogCapture() {

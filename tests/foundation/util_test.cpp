@@ -9,11 +9,11 @@
 #include "engine/core/static_state.h"
 #include "foundation/clock/wall_clock.h"
 #include "foundation/util/date_util.h"
+#include "foundation/util/fix_screen_util.h"
 #include "foundation/util/num_util.h"
 #include "foundation/util/random_util.h"
 #include "foundation/util/sorting_layer_enum.h"
 #include "foundation/util/string_mix_util.h"
-#include "foundation/util/text_format.h"
 #include "foundation/util/version_util.h"
 #include "tests/foundation/log_capture.h"
 
@@ -135,22 +135,6 @@ TEST(RandomUtilTest, WeightsDrawInProportionAndAZeroWeightNever) {
   EXPECT_THROW(RandomUtil::RandomElement(std::vector<int>{}), std::out_of_range);
 }
 
-TEST(TextFormatTest, FormatsNumberedPlaceholdersAndRefusesMalformedText) {
-  using Args = std::vector<TextFormat::Arg>;
-  EXPECT_EQ(TextFormat::Format("{0}/{1}", std::vector<std::string>{"5", "x"}).text, "5/x");
-  EXPECT_EQ(TextFormat::Format("{0:D2}:{1:D2}", Args{std::int64_t{7}, std::int64_t{-5}}).text, "07:-05");
-  EXPECT_EQ(TextFormat::Format("{0:F1}k", Args{12.25}).text, "12.3k");
-  EXPECT_EQ(TextFormat::Format("{{{0}}} [$1]", Args{std::string("a")}).text, "{a} [$1]");
-  EXPECT_EQ(TextFormat::Format("{0,4}|{0,-4}|", Args{std::int64_t{7}}).text, "   7|7   |");
-  EXPECT_EQ(TextFormat::Format("{0:D2}", std::vector<std::string>{"x"}).text, "x");
-  for (const char* bad : {"{1}", "{0", "0}", "{a}", "{}", "{0:Q}"}) {
-    SCOPED_TRACE(bad);
-    const auto result = TextFormat::Format(bad, Args{std::int64_t{1}});
-    EXPECT_FALSE(result.text.has_value());
-    EXPECT_FALSE(result.error.empty());
-  }
-}
-
 TEST(StringMixUtilTest, ScramblesAndRevealsTogether) {
   const std::string hidden = "燈籠小館 made here";
   const std::string mixed = StringMixUtil::Encode(hidden);
@@ -161,6 +145,26 @@ TEST(StringMixUtilTest, ScramblesAndRevealsTogether) {
   LogCapture log;
   EXPECT_EQ(SortingLayerEnumUtil::GetName(static_cast<SortingLayerEnum>(9)), "");
   EXPECT_TRUE(log.Has(LogLevel::ERROR, "unknown layer:9"));
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+TEST(FixScreenUtilTest, ClassifiesTheWindowAndFitsPicturesWithoutEnlarging) {
+  EXPECT_EQ(FixScreenUtil::Detect(750, 1334), FixScreenEnum::Phone);
+  EXPECT_EQ(FixScreenUtil::Detect(1536, 2048), FixScreenEnum::Pad);
+  FixScreenUtil::screenSize = [] { return glm::vec2(1536, 2048); };
+  EXPECT_EQ(FixScreenUtil::GetFixScreenEnum(), FixScreenEnum::Pad);
+  FixScreenUtil::screenSize = nullptr;
+  EXPECT_EQ(FixScreenUtil::GetFixScreenEnum(), FixScreenEnum::Pad);  // cached
+  FixScreenUtil::Reset();
+  EXPECT_EQ(FixScreenUtil::GetFixScreenEnum(), FixScreenEnum::Phone);
+  EXPECT_EQ(ImageSizeFit({100, 100}, {200, 100}), glm::vec2(100, 50));
+  EXPECT_EQ(ImageSizeFit({100, 100}, {50, 50}), glm::vec2(50, 50));
+  EXPECT_EQ(ImageSizeFit({100, 100}, {100, 400}), glm::vec2(25, 100));
 }
 
 }  // namespace

@@ -1,18 +1,113 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/events/event.h"
+#include "engine/input/pointer_event.h"
+#include "engine/render/draw_order.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/node.h"
+
 namespace lk {
 
+class Collider;
 class World;
 
-// The one pointer: presses, moves and releases turned into events on the nodes under it.
+// The one pointer (the mouse, or playtest's finger), the wheel, the back key and typed text. Raw input is
+// queued as it comes and dispatched once a frame, in the frame's pointer step: moves are merged into at most
+// one drag report per frame, and none comes while the pointer rests. A press goes to the topmost interface
+// graphic under the pointer that takes touches (graphics on the "UI" layer and above); when there is none,
+// to the world collider with the smallest z. It becomes a drag after kDragThreshold pixels and then gives no
+// click.
 class PointerInput {
  public:
-  explicit PointerInput(World& world) : world(world) {}
+  static constexpr float kDragThreshold = 10.0f;
+
+  explicit PointerInput(World& world);
+
+  // Raw input, in world pixels.
+  void Press(glm::vec2 position);
+  void Move(glm::vec2 position);
+  void Release(glm::vec2 position);
+  void Scroll(glm::vec2 position, glm::vec2 delta);
+  void Back();
+  enum class EditKey { BACKSPACE, ENTER };
+  void PressEditKey(EditKey key);
+  void TypeText(const std::string& utf8);
+  void Compose(const std::string& utf8);
+
+  bool PrimaryHeld() const { return held; }
+  glm::vec2 Position() const { return position; }
+  bool BackPressedThisFrame() const { return backThisFrame; }
+
+  // Every interface node under a point that takes touches, topmost first, covered or not.
+  std::vector<Node*> HitTestAll(glm::vec2 worldPoint);
+  // Every collider under a point, smallest z first.
+  std::vector<Collider*> HitColliders(glm::vec2 worldPoint);
+  // The node a press at this point would go to, or null.
+  Node* HitTop(glm::vec2 worldPoint);
+
+  // Sends a stored event to a node as if the pointer had done it there (a belt tile hands its drag to the
+  // list it lies in). False when no component on the node takes that kind of event.
+  static bool SendDown(Node& node, PointerEvent& event);
+  static bool SendUp(Node& node, PointerEvent& event);
+  static bool SendClick(Node& node, PointerEvent& event);
+  static bool SendBeginDrag(Node& node, PointerEvent& event);
+  static bool SendDrag(Node& node, PointerEvent& event);
+  static bool SendEndDrag(Node& node, PointerEvent& event);
+  static bool SendScroll(Node& node, PointerEvent& event);
+  // The first node from `node` up through its parents with a component implementing I.
+  template <class I>
+  static Node* HandlerOf(Node* node) {
+    for (Node* at = node; at != nullptr; at = at->Parent()) {
+      for (const auto& component : at->Components()) {
+        if (dynamic_cast<I*>(component.get()) != nullptr && component->ActiveAndEnabled()) {
+          return at;
+        }
+      }
+    }
+    return nullptr;
+  }
+
+  // The field that takes typed text; set by input fields when they gain focus.
+  Event<const std::string&> onText;
+  Event<const std::string&> onComposition;
+  Event<> onBack;
+  Event<EditKey> onEditKey;
+  // Raised at every press with the node it hit (null for none), before the press is delivered.
+  Event<Node*> onPress;
+
   void FixedStep() {}
-  void Dispatch() {}
+  void Dispatch();
 
  private:
+  enum class Kind { PRESS, MOVE, RELEASE, SCROLL };
+  struct Raw {
+    Kind kind;
+    glm::vec2 position;
+    glm::vec2 delta;
+  };
+
+  void DoPress(glm::vec2 at);
+  void DoRelease(glm::vec2 at);
+  void ReportMove();
+  void Refresh();
+
   World& world;
+  DrawOrder order;
+  std::vector<Raw> queue;
+  std::vector<Node*> hits;
+  PointerEvent event;
+  glm::vec2 position{0.0f};
+  glm::vec2 reported{0.0f};
+  Handle<Node> clickTarget;
+  bool held = false;
+  bool pressActive = false;
+  bool backPending = false;
+  bool backThisFrame = false;
 };
 
 }  // namespace lk

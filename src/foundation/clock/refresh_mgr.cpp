@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/clocks.h"
 #include "engine/core/engine.h"
@@ -34,12 +35,21 @@ void Guarded(const char* what, F&& f) {
 
 LK_REGISTER_COMPONENT(RefreshMgr);
 
-RefreshMgr::RefreshMgr() { WantUpdates(UPDATE); }
+RefreshMgr::RefreshMgr() {
+  if (INSTANCE != nullptr) {
+    throw std::logic_error("a second RefreshMgr");
+  }
+  INSTANCE = this;
+  WantUpdates(UPDATE);
+}
 
 RefreshMgr::~RefreshMgr() {
   StopMainRefresh();
   StopCountDownFresh();
   OnDestroy();
+  if (INSTANCE == this) {
+    INSTANCE = nullptr;
+  }
 }
 
 void RefreshMgr::Awake() {

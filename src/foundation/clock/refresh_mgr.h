@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/single_instance.h"
 #include "engine/scene/component.h"
 
 namespace lk {
@@ -25,10 +24,16 @@ struct DelayHandle {
 // It lives on a node that survives scene loads. The engine drives it: Update once a frame with the game time
 // passed, and its pause edges and quit (heard from the engine while it is awake). Game time stands still while
 // paused, and nothing catches up afterwards, because the resume pass has replayed that time.
-class RefreshMgr : public Component, public SingleInstance<RefreshMgr> {
+class RefreshMgr : public Component {
   LK_COMPONENT(RefreshMgr)
 
  public:
+  // The one live instance, set in the constructor and cleared by the destructor. (A component sets it itself: a
+  // base class would see the object before it is one.)
+  static inline RefreshMgr* INSTANCE = nullptr;
+
+  RefreshMgr(const RefreshMgr&) = delete;
+  RefreshMgr& operator=(const RefreshMgr&) = delete;
   using Action = std::function<void()>;
 
   static constexpr int MAIN_REFRESH_MILLISECOND = 1000;

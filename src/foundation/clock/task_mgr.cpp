@@ -14,9 +14,19 @@ LK_REGISTER_COMPONENT(TaskMgr);
 TaskMgr::TaskMgr()
     : TaskMgr([] { return Engine::INSTANCE != nullptr ? Engine::INSTANCE->GetClocks().RealTime() : 0.0; }) {}
 
-TaskMgr::TaskMgr(RealTimeSource realTime) : realTime(std::move(realTime)) { WantUpdates(FIXED_UPDATE); }
+TaskMgr::TaskMgr(RealTimeSource realTime) : realTime(std::move(realTime)) {
+  if (INSTANCE != nullptr) {
+    throw std::logic_error("a second TaskMgr");
+  }
+  INSTANCE = this;
+  WantUpdates(FIXED_UPDATE);
+}
 
-TaskMgr::~TaskMgr() = default;
+TaskMgr::~TaskMgr() {
+  if (INSTANCE == this) {
+    INSTANCE = nullptr;
+  }
+}
 
 std::shared_ptr<Task> TaskMgr::AddTask(std::function<void()> action, int repeatRateMillisecond, int repeatCnt,
                                        int delayMillisecond, const void* owner) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/single_instance.h"
 #include "engine/scene/component.h"
 
 namespace lk {
@@ -14,10 +13,16 @@ class Task;
 // Timer tasks on real time, stepped by the engine's fixed-rate step. A task that fell behind (the application was
 // away, a step came late) catches up every missed run in one step. A task added at any time, also from inside a
 // task, joins at the next step, so it never runs inside the call that added it.
-class TaskMgr : public Component, public SingleInstance<TaskMgr> {
+class TaskMgr : public Component {
   LK_COMPONENT(TaskMgr)
 
  public:
+  // The one live instance, set in the constructor and cleared by the destructor. (A component sets it itself: a
+  // base class would see the object before it is one.)
+  static inline TaskMgr* INSTANCE = nullptr;
+
+  TaskMgr(const TaskMgr&) = delete;
+  TaskMgr& operator=(const TaskMgr&) = delete;
   static constexpr int REPEAT_FOREVER = -1;
   using RealTimeSource = std::function<double()>;
 

@@ -36,7 +36,7 @@ ConfigMgrBase::~ConfigMgrBase() {
 
 ConfigMgrBase* ConfigMgrBase::Find(ConfigMgrKind kind) { return Live()[static_cast<std::size_t>(kind)]; }
 
-namespace ConfigSource {
+namespace ConfigUtil {
 
 std::optional<std::string> LoadResourceText(std::string_view path) {
   const std::string name(path);
@@ -46,6 +46,6 @@ std::optional<std::string> LoadResourceText(std::string_view path) {
   return ResourceUtil::LoadString(name);
 }
 
-}  // namespace ConfigSource
+}  // namespace ConfigUtil
 
 }  // namespace lk

@@ -104,12 +104,12 @@ class ConfigTable {
   std::vector<Row> rows;
 };
 
-namespace ConfigSource {
+namespace ConfigUtil {
 
 // The text of a built-in resource ("config/version", found below the asset folder as ResourceUtil finds it), or
 // nothing when the application has none.
 std::optional<std::string> LoadResourceText(std::string_view path);
 
-}  // namespace ConfigSource
+}  // namespace ConfigUtil
 
 }  // namespace lk

@@ -10,7 +10,7 @@
 #include "foundation/util/log.h"
 #include "rules/records/config/config_table.h"
 
-namespace lk::ConfigSource {
+namespace lk::ConfigUtil {
 
 // The table read from `text`; throws ConfigLoadError naming the path and what is wrong.
 template <class T>
@@ -38,9 +38,10 @@ T LoadResource(std::string_view path) {
   return Parse<T>(path, *text);
 }
 
-// The copy in the local store when it reads, else the built-in table.
+// A table that the server may replace: the copy in the local store when it reads, else the built-in table
+// (which must be there).
 template <class T>
-T LoadStoreFirst(std::string_view path) {
+T Load(std::string_view path) {
   const std::string key(path);
   if (const std::optional<std::string> stored = LocalStorageUtil::LoadStr(key)) {
     T value{};
@@ -54,18 +55,18 @@ T LoadStoreFirst(std::string_view path) {
   return value;
 }
 
-}  // namespace lk::ConfigSource
+}  // namespace lk::ConfigUtil
 
 namespace lk {
 
 template <class Row>
 void ConfigTable<Row>::Load(std::string_view path) {
-  rows = ConfigSource::LoadResource<std::vector<Row>>(path);
+  rows = ConfigUtil::LoadResource<std::vector<Row>>(path);
 }
 
 template <class Row>
 void ConfigTable<Row>::LoadStoreFirst(std::string_view path) {
-  rows = ConfigSource::LoadStoreFirst<std::vector<Row>>(path);
+  rows = ConfigUtil::Load<std::vector<Row>>(path);
 }
 
 }  // namespace lk

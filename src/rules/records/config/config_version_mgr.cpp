@@ -44,7 +44,7 @@ std::optional<ConfigVersionMgr::VersionMap> ConfigVersionMgr::GetStorageConfigVe
 }
 
 std::optional<ConfigVersionMgr::VersionMap> ConfigVersionMgr::GetResourceConfigVersion() const {
-  const std::optional<std::string> text = ConfigSource::LoadResourceText(VERSION_KEY);
+  const std::optional<std::string> text = ConfigUtil::LoadResourceText(VERSION_KEY);
   if (!text) {
     return std::nullopt;
   }
@@ -77,7 +77,7 @@ void ConfigVersionMgr::KeepStorageNotOlderThanResources() {
 
 void ConfigVersionMgr::SaveSpecificResourceConfigToStorageAndUpdateVersion(const std::string& path,
                                                                            std::int64_t version) {
-  const std::optional<std::string> text = ConfigSource::LoadResourceText(path);
+  const std::optional<std::string> text = ConfigUtil::LoadResourceText(path);
   if (!text) {
     Log::Error("config:{0} has no built-in copy", path);
     return;

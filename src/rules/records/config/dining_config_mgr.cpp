@@ -200,7 +200,7 @@ int DemandConfigMgr::GetDemandCnt(int level) const {
 void DialogueConfigMgr::Init() {
   bossDialogueConfigList.Load("config/boss_dialogue");
   Log::Info("BossDialogueConfigList:{0}", JsonUtil::ToString(bossDialogueConfigList.Rows()));
-  moraLanguageConfig = ConfigSource::LoadResource<MoraLanguageConfig>("config/mora");
+  moraLanguageConfig = ConfigUtil::LoadResource<MoraLanguageConfig>("config/mora");
   Log::Info("MoraLanguageConfig:{0}", JsonUtil::ToString(moraLanguageConfig));
 }
 

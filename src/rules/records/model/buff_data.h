@@ -18,7 +18,8 @@ struct BuffData {
 
   LK_JSON_FIELDS(BuffData, type, effectiveStartTimeMs, validityTimeMs)
 
-  // What is left at `nowMs` (device clock); zero or less once it has run out. Meaningless for a permanent boost.
+  // What is left now, by the device clock; zero or less once it has run out. Meaningless for a permanent boost.
+  std::int64_t RestTimeMs() const;
   std::int64_t RestTimeMs(std::int64_t nowMs) const { return effectiveStartTimeMs + validityTimeMs - nowMs; }
 };
 

@@ -110,7 +110,7 @@ void MainSvr::ReadFromResourceWriteToLocalStorage(std::string_view resourcePathP
   if (path.ends_with(JSON_SUFFIX)) {
     path.resize(path.size() - JSON_SUFFIX.size());
   }
-  const std::optional<std::string> text = ConfigSource::LoadResourceText(path);
+  const std::optional<std::string> text = ConfigUtil::LoadResourceText(path);
   if (!text) {
     Log::Warning("res path:{0} not exist", path);
     return;

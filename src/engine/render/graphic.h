@@ -1,0 +1,37 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+
+namespace lk {
+
+class DrawList;
+
+// Something a node shows: a picture, a text, particles, a skeleton. The renderer calls Draw in layer, order
+// and tree order; `alpha` is the group alpha of the node and its parents. A graphic that is a raycast target
+// takes the pointer where it is hit (by default anywhere in its node's rectangle).
+class Graphic : public Component {
+ public:
+  Graphic() { MarkGraphic(); }
+
+  Color GetColor() const { return color; }
+  void SetColor(Color value) { color = value; }
+  // The alpha of the colour alone (0 to 1), keeping its red, green and blue.
+  void SetColorAlpha(float alpha) { color.a = alpha; }
+  bool RaycastTarget() const { return raycastTarget; }
+  void SetRaycastTarget(bool value) { raycastTarget = value; }
+
+  virtual void Draw(DrawList& list, float alpha) = 0;
+  virtual bool Hit(glm::vec2 worldPoint) const;
+  void Bind(Binder& bind) override;
+
+ protected:
+  explicit Graphic(bool raycastByDefault) : raycastTarget(raycastByDefault) { MarkGraphic(); }
+
+  Color color = Color::White();
+  bool raycastTarget = true;
+};
+
+}  // namespace lk

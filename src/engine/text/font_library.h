@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace lk {
+
+class Texture;
+
+// The game's typeface, found through fontconfig (Noto Sans CJK Bold; face 3 of its collection is the
+// Traditional Chinese one, which also holds the Latin, kana and hangul the other languages need), opened at
+// each pixel size asked for, with a cache of rasterised glyphs on shared textures.
+class FontLibrary {
+ public:
+  struct Glyph {
+    const Texture* texture = nullptr;
+    glm::vec2 uvMin{0.0f};
+    glm::vec2 uvMax{0.0f};
+    glm::vec2 size{0.0f};  // in raster pixels, from the top of the line
+    float offset = 0.0f;   // the outline's extra margin, in raster pixels
+  };
+  struct Metrics {
+    float ascent = 0.0f;
+    float lineHeight = 0.0f;
+  };
+
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // False when the font could not be found or opened; text then measures as empty and draws nothing.
+  bool Available();
+  float Advance(int pixelSize, char32_t c);
+  float Kerning(int pixelSize, char32_t previous, char32_t c);
+  Metrics LineMetrics(int pixelSize);
+  // The glyph rasterised at a size with an outline of `outline` pixels; null texture without a renderer.
+  const Glyph& GetGlyph(int pixelSize, int outline, char32_t c);
+  bool HasGlyph(char32_t c);
+  void SetRenderer(SDL_Renderer* renderer);
+  std::size_t CachedGlyphs() const { return glyphs.size(); }
+
+ private:
+  struct Page;
+  TTF_Font* Font(int pixelSize, int outline);
+  void Locate();
+
+  std::string file;
+  int face = 0;
+  bool located = false;
+  bool ttfReady = false;
+  SDL_Renderer* renderer = nullptr;
+  std::map<std::pair<int, int>, TTF_Font*> fonts;
+  std::map<std::pair<int, char32_t>, float> advances;
+  std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;
+  std::vector<std::unique_ptr<Page>> pages;
+  Glyph empty;
+};
+
+}  // namespace lk

@@ -1,0 +1,330 @@
+#include "engine/text/label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/problems.h"
+#include "engine/render/assets.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/text/font_library.h"
+#include "engine/text/utf.h"
+
+namespace lk {
+
+LK_REGISTER_COMPONENT(Label);
+LK_REGISTER_TAG("label", {"Label"});
+
+namespace {
+
+bool IsClosingPunctuation(char32_t c) {
+  static constexpr std::u32string_view kClosing = U"，。、！？：；）」』】〉》…,.!?:;)]}%";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
+FontLibrary* Fonts() { return Engine::INSTANCE != nullptr ? &Engine::INSTANCE->GetAssets().Fonts() : nullptr; }
+
+}  // namespace
+
+void Label::SetText(std::string_view value) {
+  if (value == text) {
+    return;
+  }
+  text = std::string(value);
+  dirty = true;
+  overflowReported = false;
+}
+
+void Label::SetFontSize(int value) {
+  if (value != fontSize) {
+    fontSize = std::max(1, value);
+    dirty = true;
+  }
+}
+
+void Label::SetAlignment(HAlign h, VAlign v) {
+  hAlign = h;
+  vAlign = v;
+  dirty = true;
+}
+
+void Label::SetWrap(bool value) {
+  wrap = value;
+  dirty = true;
+}
+
+void Label::SetOutline(Color value, float width) {
+  outlineColor = value;
+  outlineWidth = width;
+}
+
+void Label::SetBestFit(bool enabled, int minSize, int maxSize) {
+  bestFit = enabled;
+  bestFitMin = std::max(1, minSize);
+  bestFitMax = std::max(bestFitMin, maxSize);
+  dirty = true;
+}
+
+void Label::SetRichText(bool value) {
+  richText = value;
+  dirty = true;
+}
+
+void Label::SetLineSpacing(float value) {
+  lineSpacing = value;
+  dirty = true;
+}
+
+void Label::Parse() {
+  chars.clear();
+  palette.clear();
+  palette.push_back(Color::White());
+  std::vector<int> stack{0};
+  const std::vector<char32_t> decoded = Utf::Decode(text);
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    const char32_t c = decoded[i];
+    if (richText && c == U'<') {
+      std::u32string tag;
+      std::size_t j = i + 1;
+      while (j < decoded.size() && decoded[j] != U'>' && tag.size() < 32) tag += decoded[j++];
+      if (j < decoded.size() && decoded[j] == U'>') {
+        if (tag.rfind(U"color=", 0) == 0) {
+          std::string value;
+          for (char32_t t : tag.substr(6)) Utf::Append(value, t);
+          if (!value.empty() && value.front() == '"') value = value.substr(1, value.size() - 2);
+          if (auto parsed = Color::Parse(value)) {
+            palette.push_back(*parsed);
+            stack.push_back(static_cast<int>(palette.size()) - 1);
+            i = j;
+            continue;
+          }
+        } else if (tag == U"/color") {
+          if (stack.size() > 1) stack.pop_back();
+          i = j;
+          continue;
+        }
+      }
+    }
+    chars.push_back({c, stack.back()});
+  }
+}
+
+// Lays the characters out at a size; returns the widest line. With `record` the glyphs are kept.
+float Label::Wrap(int size, float width, bool record) {
+  FontLibrary* fonts = Fonts();
+  if (record) {
+    glyphs.clear();
+    lineWidths.clear();
+  }
+  if (fonts == nullptr) {
+    lineCount = 0;
+    return 0.0f;
+  }
+  float widest = 0.0f;
+  int line = 0;
+  float x = 0.0f;
+  std::size_t lineStart = 0;  // index into the recorded glyphs of this line
+  std::size_t lineStartChar = 0;
+  std::size_t breakAt = std::string::npos;  // char index where the line may break
+  char32_t previous = 0;
+  auto finishLine = [&](float lineWidth) {
+    widest = std::max(widest, lineWidth);
+    if (record) lineWidths.push_back(lineWidth);
+    ++line;
+  };
+  // Greedy: each character of a line is recorded; at an overflow the line is cut back to its last break.
+  std::size_t i = 0;
+  while (i < chars.size()) {
+    const char32_t c = chars[i].c;
+    if (c == U'\n') {
+      finishLine(x);
+      x = 0.0f;
+      previous = 0;
+      lineStart = glyphs.size();
+      lineStartChar = i + 1;
+      breakAt = std::string::npos;
+      ++i;
+      continue;
+    }
+    const float advance = fonts->Advance(size, c) + fonts->Kerning(size, previous, c);
+    const bool cjk = Utf::IsCjk(c);
+    if (i > lineStartChar && cjk && !IsClosingPunctuation(c)) {
+      breakAt = i;  // before a CJK character
+    }
+    if (wrap && width > 0.0f && x + advance > width + 0.5f && i > lineStartChar) {
+      std::size_t cut = breakAt != std::string::npos && breakAt > lineStartChar ? breakAt : i;
+      // Drop the glyphs from the cut and start the next line there.
+      float lineWidth = 0.0f;
+      if (record) {
+        glyphs.resize(std::min(glyphs.size(), lineStart + (cut - lineStartChar)));
+        for (std::size_t g = lineStart; g < glyphs.size(); ++g) {
+          if (glyphs[g].c != U' ') lineWidth = std::max(lineWidth, glyphs[g].x + fonts->Advance(size, glyphs[g].c));
+        }
+      } else {
+        float at = 0.0f;
+        char32_t prev = 0;
+        for (std::size_t k = lineStartChar; k < cut; ++k) {
+          at += fonts->Advance(size, chars[k].c) + fonts->Kerning(size, prev, chars[k].c);
+          prev = chars[k].c;
+          if (chars[k].c != U' ') lineWidth = at;
+        }
+      }
+      finishLine(lineWidth);
+      x = 0.0f;
+      previous = 0;
+      i = cut;
+      while (i < chars.size() && chars[i].c == U' ') ++i;  // a wrapped line starts without spaces
+      lineStart = glyphs.size();
+      lineStartChar = i;
+      breakAt = std::string::npos;
+      continue;
+    }
+    if (record) glyphs.push_back({c, x, line, chars[i].color});
+    x += advance;
+    previous = c;
+    if (c == U' ' || (cjk && i + 1 < chars.size() && !IsClosingPunctuation(chars[i + 1].c))) {
+      breakAt = i + 1;  // after a space or a CJK character
+    }
+    ++i;
+  }
+  finishLine(x);
+  lineCount = line;
+  return widest;
+}
+
+void Label::Layout() {
+  const glm::vec2 rectSize = GetNode().Size();
+  if (!dirty && rectSize == layoutSize) {
+    return;
+  }
+  dirty = false;
+  layoutSize = rectSize;
+  Parse();
+  FontLibrary* fonts = Fonts();
+  shownSize = bestFit ? bestFitMax : fontSize;
+  overflowing = false;
+  if (fonts == nullptr) {
+    return;
+  }
+  auto fits = [&](int size) {
+    const float widest = Wrap(size, rectSize.x, false);
+    const float height = static_cast<float>(lineCount) * fonts->LineMetrics(size).lineHeight * lineSpacing;
+    return (rectSize.y <= 0.0f || height <= rectSize.y + 0.5f) && (rectSize.x <= 0.0f || widest <= rectSize.x + 0.5f);
+  };
+  if (bestFit) {
+    while (shownSize > bestFitMin && !fits(shownSize)) --shownSize;
+  }
+  overflowing = !text.empty() && !fits(shownSize);
+  Wrap(shownSize, rectSize.x, true);
+  if (overflowing && !overflowReported) {
+    overflowReported = true;
+    Problems::Add(ProblemKind::TEXT_OVERFLOW, GetNode().Path() + ": " + text);
+  }
+}
+
+glm::vec2 Label::PreferredSize() {
+  Parse();
+  FontLibrary* fonts = Fonts();
+  if (fonts == nullptr) return {0.0f, 0.0f};
+  const bool wasWrap = wrap;
+  wrap = false;
+  const float widest = Wrap(fontSize, 0.0f, false);
+  wrap = wasWrap;
+  dirty = true;
+  return {std::ceil(widest), static_cast<float>(lineCount) * fonts->LineMetrics(fontSize).lineHeight * lineSpacing};
+}
+
+int Label::ShownFontSize() {
+  Layout();
+  return shownSize;
+}
+
+int Label::LineCount() {
+  Layout();
+  return lineCount;
+}
+
+bool Label::Overflowing() {
+  Layout();
+  return overflowing;
+}
+
+void Label::Draw(DrawList& list, float alpha) {
+  Layout();
+  FontLibrary* fonts = Fonts();
+  if (fonts == nullptr || glyphs.empty()) {
+    return;
+  }
+  const Node& node = GetNode();
+  const Rect rect = node.LocalRect();
+  const FontLibrary::Metrics metrics = fonts->LineMetrics(shownSize);
+  const float lineHeight = metrics.lineHeight * lineSpacing;
+  const float totalHeight = lineHeight * static_cast<float>(lineWidths.size());
+  float top = rect.Max().y;
+  if (vAlign == VAlign::MIDDLE) top = rect.Center().y + totalHeight * 0.5f;
+  if (vAlign == VAlign::BOTTOM) top = rect.min.y + totalHeight;
+  const float worldScale = node.WorldScale().y;
+  const int raster =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(shownSize) * list.Scale() * worldScale)));
+  const float ratio = static_cast<float>(shownSize) / static_cast<float>(raster);
+  const int outlineRaster = outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth / ratio))) : 0;
+  for (int pass = outlineRaster > 0 ? 0 : 1; pass < 2; ++pass) {
+    for (const Glyph& g : glyphs) {
+      const FontLibrary::Glyph& glyph = fonts->GetGlyph(raster, pass == 0 ? outlineRaster : 0, g.c);
+      if (glyph.texture == nullptr) continue;
+      const float lineWidth = lineWidths[static_cast<std::size_t>(g.line)];
+      float left = rect.min.x;
+      if (hAlign == HAlign::CENTER) left = rect.Center().x - lineWidth * 0.5f;
+      if (hAlign == HAlign::RIGHT) left = rect.Max().x - lineWidth;
+      const float x0 = left + g.x - glyph.offset * ratio;
+      const float y1 = top - lineHeight * static_cast<float>(g.line) + glyph.offset * ratio -
+                       (lineHeight - metrics.lineHeight) * 0.5f;
+      const float x1 = x0 + glyph.size.x * ratio;
+      const float y0 = y1 - glyph.size.y * ratio;
+      const glm::vec2 corners[4] = {node.LocalToWorld({x0, y0}), node.LocalToWorld({x1, y0}),
+                                    node.LocalToWorld({x1, y1}), node.LocalToWorld({x0, y1})};
+      const glm::vec2 uvs[4] = {
+          {glyph.uvMin.x, glyph.uvMax.y}, glyph.uvMax, {glyph.uvMax.x, glyph.uvMin.y}, glyph.uvMin};
+      Color tint = pass == 0 ? outlineColor : (g.color == 0 ? color : palette[static_cast<std::size_t>(g.color)]);
+      tint.a *= alpha * (pass == 0 ? color.a : 1.0f);
+      list.Quad(glyph.texture, corners, uvs, tint);
+    }
+  }
+}
+
+void Label::Bind(Binder& bind) {
+  Graphic::Bind(bind);
+  std::string value;
+  if (bind.Field("text", value)) SetText(value);
+  bind.Field("font-size", fontSize);
+  bind.Field("wrap", wrap);
+  bind.Field("rich", richText);
+  bind.Field("line-spacing", lineSpacing);
+  bind.Field("outline", outlineWidth);
+  bind.Field("outline-color", outlineColor);
+  glm::vec2 fit{0.0f};
+  if (bind.Field("best-fit", fit)) {
+    SetBestFit(true, static_cast<int>(fit.x), static_cast<int>(fit.y));
+  }
+  if (const std::string* align = bind.Take("align")) {
+    const std::string& a = *align;
+    hAlign = a.find("left") != std::string::npos    ? HAlign::LEFT
+             : a.find("right") != std::string::npos ? HAlign::RIGHT
+                                                    : HAlign::CENTER;
+    vAlign = a.find("top") != std::string::npos      ? VAlign::TOP
+             : a.find("bottom") != std::string::npos ? VAlign::BOTTOM
+                                                     : VAlign::MIDDLE;
+    static constexpr std::string_view kWords[] = {"left", "right", "center", "top", "bottom", "middle", "-", " "};
+    std::string rest = a;
+    for (std::string_view word : kWords) {
+      for (std::size_t at = rest.find(word); at != std::string::npos; at = rest.find(word)) rest.erase(at, word.size());
+    }
+    if (!rest.empty()) bind.Fail("align is not like \"top-left\": " + a);
+  }
+  dirty = true;
+}
+
+}  // namespace lk

@@ -1,0 +1,195 @@
+#include "presentation/ui/window_mgr.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template_library.h"
+#include "foundation/events/refresh_event_holder.h"
+#include "foundation/ports.h"
+#include "foundation/util/log.h"
+#include "presentation/ports.h"
+#include "presentation/ui/game_toast.h"
+#include "presentation/ui/window_base.h"
+#include "presentation/ui/window_registry.h"
+
+namespace lk {
+
+LK_REGISTER_COMPONENT(WindowMgr);
+LK_REGISTER_WINDOW(GameToast, "Prefab/Quillora/GameToast", GuestPause::IGNORE);
+
+WindowMgr::WindowMgr() = default;
+
+WindowMgr::~WindowMgr() { RefreshEventHolder::ON_COUNT_DOWN_REFRESH_UI.RemoveOwner(this); }
+
+void WindowMgr::Bind(Binder& bind) {
+  bind("layer1", layer1);
+  bind("layer2", layer2);
+}
+
+void WindowMgr::OnDestroy() {
+  RefreshEventHolder::ON_COUNT_DOWN_REFRESH_UI.RemoveOwner(this);
+  for (CareWindow& care : showingCareWindowList) {
+    if (WindowBase* window = care.window.Get()) {
+      window->onWindowRemove.RemoveOwner(this);
+    }
+  }
+  windowQueue.Clear();
+}
+
+Component* WindowMgr::ShowByName(std::string_view typeName) {
+  const WindowRegistry::Entry* entry = WindowRegistry::Find(typeName);
+  if (entry == nullptr) {
+    Log::Error("window type:{0} can't find path", typeName);
+    return nullptr;
+  }
+  if (!layer1) {
+    Log::Error("window type:{0} has no layer to open on", typeName);
+    return nullptr;
+  }
+  Node* node = nullptr;
+  try {
+    node = &Engine::Get().Templates().Instantiate(entry->path, *layer1);
+  } catch (const std::exception& error) {
+    Log::Error("window type:{0} failed to build: {1}", typeName, error.what());
+    return nullptr;
+  }
+  Component* component = node->FindComponentByName(typeName);
+  if (component == nullptr) {
+    Log::Error("window type:{0} has no such component at the root of {1}", typeName, entry->path);
+    node->Destroy();
+    return nullptr;
+  }
+  CheckIsCareWindow(typeName, *component, entry->guestPause == GuestPause::PAUSE);
+  return component;
+}
+
+void WindowMgr::CheckIsCareWindow(std::string_view typeName, Component& component, bool pausesGuests) {
+  if (typeName == GameToast::kTypeName) {
+    Log::Info("ignore window: GameToast");
+    return;
+  }
+  auto* window = dynamic_cast<WindowBase*>(&component);
+  if (window == nullptr) {
+    Log::Warning("window:{0} is NOT WindowBase", typeName);
+    return;
+  }
+  if (!pausesGuests) {
+    Log::Info("ignore window:{0}", typeName);
+    return;
+  }
+  IncreaseWindowNum(*window);
+}
+
+void WindowMgr::IncreaseWindowNum(WindowBase& windowBase) {
+  showingCareWindowList.push_back({Handle<WindowBase>(&windowBase), windowBase.GetNode().Name()});
+  windowBase.onWindowRemove.Add(this, &WindowMgr::DecreaseWindowNum);
+  if (showingCareWindowList.size() == 1) {
+    PauseAction();
+  }
+}
+
+void WindowMgr::DecreaseWindowNum(WindowBase& windowBase) {
+  if (showingCareWindowList.empty()) {
+    return;
+  }
+  std::erase_if(showingCareWindowList, [&](const CareWindow& care) { return care.window.Get() == &windowBase; });
+  if (!showingCareWindowList.empty()) {
+    return;
+  }
+  if (windowQueue.IsEmpty()) {
+    ResumeAction();
+  } else {
+    windowQueue.ShowNext();
+  }
+}
+
+void WindowMgr::PauseAction() {
+  if (isPausing) {
+    return;
+  }
+  isPausing = true;
+  Log::Info("WindowMgr.PauseAction");
+  PresentationPorts::MoveGuestPauseSwitches(-1);
+  RefreshEventHolder::ON_COUNT_DOWN_REFRESH_UI.Add(this, &WindowMgr::CheckResumeAction);
+}
+
+void WindowMgr::ResumeAction() {
+  if (!isPausing) {
+    return;
+  }
+  isPausing = false;
+  Log::Info("WindowMgr.ResumeAction");
+  PresentationPorts::MoveGuestPauseSwitches(1);
+  RefreshEventHolder::ON_COUNT_DOWN_REFRESH_UI.Remove(this, &WindowMgr::CheckResumeAction);
+}
+
+void WindowMgr::CheckResumeAction(int /*ms*/) {
+  if (!isPausing) {
+    RefreshEventHolder::ON_COUNT_DOWN_REFRESH_UI.Remove(this, &WindowMgr::CheckResumeAction);
+    return;
+  }
+  if ((layer1 && layer1->ChildCount() > 0) || (layer2 && layer2->ChildCount() > 0)) {
+    return;
+  }
+  FoundationPorts::ReportException(
+      std::string(CLASS_NAME) + "/checkResumeAction",
+      {{"windowCount", std::to_string(showingCareWindowList.size())}, {"window", GetShowingCareWindowName()}});
+  showingCareWindowList.clear();
+  ResumeAction();
+}
+
+std::string WindowMgr::GetShowingCareWindowName() const {
+  if (showingCareWindowList.empty()) {
+    return "null";
+  }
+  std::string names;
+  for (const CareWindow& care : showingCareWindowList) {
+    names += care.name;
+  }
+  return names;
+}
+
+void WindowMgr::ShowToast(const std::string& msg, float showTime, float appearTime, float disTime) {
+  if (msg.empty()) {
+    return;
+  }
+  if (GameToast* toast = Show<GameToast>()) {
+    toast->ShowToast(msg, showTime, appearTime, disTime);
+  }
+}
+
+void WindowMgr::AddToWindowQueue(WindowQueue::Factory func) {
+  windowQueue.AddWindow(std::move(func));
+  if (showingCareWindowList.empty()) {
+    windowQueue.ShowNext();
+  }
+}
+
+void WindowMgr::CloseAllWindow() {
+  std::size_t attached = 0;
+  for (Node* layer : {layer1.Get(), layer2.Get()}) {
+    if (layer == nullptr) {
+      continue;
+    }
+    for (const auto& child : layer->Children()) {
+      child->Destroy();
+    }
+    attached += layer->ChildCount();
+  }
+  Log::Info("WindowMgr.childCount:{0}", attached);
+  for (CareWindow& care : showingCareWindowList) {
+    if (WindowBase* window = care.window.Get()) {
+      window->onWindowRemove.RemoveOwner(this);
+    }
+  }
+  showingCareWindowList.clear();
+  windowQueue.Clear();
+  isPausing = false;
+  RefreshEventHolder::ON_COUNT_DOWN_REFRESH_UI.Remove(this, &WindowMgr::CheckResumeAction);
+}
+
+}  // namespace lk
