@@ -4,9 +4,11 @@
 
 #include "foundation/json/json_util.h"
 #include "rules/records/model/buff_data.h"
-#include "rules/records/model/dining_data.h"
+#include "rules/records/model/drink_inventory_data.h"
+#include "rules/records/model/guest_data.h"
 #include "rules/records/model/prop_data.h"
 #include "rules/records/model/record_json.h"
+#include "rules/records/model/store_scene_data.h"
 #include "tests/rules/records/records_env.h"
 
 namespace lk::test {

@@ -10,6 +10,16 @@ namespace {
 
 class ServiceTest : public RecordsEnv {};
 
+// A service of the test's own whose document the store refuses, as it refuses a failed write.
+class RefusedSvr : public AbstractSvr {
+ public:
+  RefusedSvr() : AbstractSvr(SvrKind::BANK) {}
+  bool CollectDocuments(DocumentBatch& batch) override {
+    batch.emplace_back("../outside.json", "{}");
+    return true;
+  }
+};
+
 TEST_F(ServiceTest, AnEmptyStoreStartsANewPlayer) {
   StartGame();
   const UserData& user = game->userSvr.Get();
@@ -70,6 +80,23 @@ TEST_F(ServiceTest, NothingIsFlushedBeforeTheStartHasFinished) {
   RefreshEventHolder::ON_GAME_PAUSE.Raise();
   early.mainSvr.OnGamePause();
   EXPECT_EQ(Stored("Service/user.json"), "<none>");
+}
+
+TEST_F(ServiceTest, AFailedWriteKeepsTheMarksForTheNextTurn) {
+  StartGame();
+  RefusedSvr refused;
+  refused.Init();
+  refused.MarkSave();
+  game->userSvr.IncreaseCoin(3);
+  EXPECT_FALSE(game->mainSvr.FlushMarked());
+  EXPECT_TRUE(refused.GetIsNeedToSaveData());
+  EXPECT_TRUE(game->userSvr.GetIsNeedToSaveData());
+  EXPECT_EQ(Stored("Service/user.json"), "<none>");  // all or nothing
+  refused.Save();
+  EXPECT_TRUE(refused.GetIsNeedToSaveData());
+  game->userSvr.Save();
+  EXPECT_FALSE(game->userSvr.GetIsNeedToSaveData());
+  EXPECT_NE(Stored("Service/user.json").find("\"coin\":2003"), std::string::npos);
 }
 
 TEST_F(ServiceTest, TheRotationGivesEachServiceOneTurnAndWritesOnlyMarkedOnes) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,25 +54,6 @@ struct GuestTotalData {
   std::vector<int> specialGuestCreatHour;
   std::shared_ptr<SpecialGuestData> specialGuestData;
   LK_JSON_FIELDS(GuestTotalData, guestDataList, specialGuestCreatHour, specialGuestData)
-};
-
-// The current store scene and its side rooms (0 left, 2 right): true means unlocked.
-struct StoreSceneData {
-  int storeSceneId = 1;
-  std::map<int, bool> subSceneLockState = {{0, false}, {2, false}};
-  std::map<int, int> subSceneAdCount = {{0, 0}, {2, 0}};
-  LK_JSON_FIELDS(StoreSceneData, storeSceneId, subSceneLockState, subSceneAdCount)
-};
-
-// Drinks in stock. Entries order by drink id.
-struct DrinkInventoryData {
-  int drinkId = 0;
-  int num = 0;
-  LK_JSON_FIELDS(DrinkInventoryData, drinkId, num)
-
-  DrinkInventoryData() = default;
-  explicit DrinkInventoryData(int drinkId) : drinkId(drinkId) {}
-  int CompareTo(const DrinkInventoryData& other) const { return drinkId - other.drinkId; }
 };
 
 }  // namespace lk

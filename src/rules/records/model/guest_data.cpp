@@ -1,4 +1,4 @@
-#include "rules/records/model/dining_data.h"
+#include "rules/records/model/guest_data.h"
 
 #include "foundation/clock/time_sync_mgr.h"
 
