@@ -31,7 +31,7 @@ AdSettingSvr::AdSettingSvr() : AbstractSvr(SvrKind::AD_SETTING) {
 AdSettingSvr::~AdSettingSvr() { SvrLinks::Get().adSetting = nullptr; }
 
 void AdSettingSvr::RealInit() {
-  gameAdSettingConfig = ConfigSource::LoadStoreFirst<GameAdSettingConfig>(TABLE_PATH);
+  gameAdSettingConfig = ConfigUtil::Load<GameAdSettingConfig>(TABLE_PATH);
   Log::Info("gameAdSetting:{0}", gameAdSettingConfig ? JsonUtil::ToString(*gameAdSettingConfig) : std::string("null"));
 }
 

@@ -17,11 +17,16 @@
 #include "foundation/util/resource_util.h"
 #include "rules/ports.h"
 #include "rules/records/config/buff_config_mgr.h"
-#include "rules/records/config/dining_config_mgr.h"
+#include "rules/records/config/demand_config_mgr.h"
+#include "rules/records/config/dialogue_config_mgr.h"
 #include "rules/records/config/dish_config_mgr.h"
+#include "rules/records/config/drink_config_mgr.h"
+#include "rules/records/config/guest_config_mgr.h"
 #include "rules/records/config/main_config_mgr.h"
 #include "rules/records/config/mysterious_box_config_mgr.h"
 #include "rules/records/config/prop_config_mgr.h"
+#include "rules/records/config/store_scene_config_mgr.h"
+#include "rules/records/config/table_config_mgr.h"
 #include "rules/records/config/tile_config_mgr.h"
 #include "rules/records/config/user_level_config_mgr.h"
 #include "rules/records/model/tile_data.h"
@@ -44,6 +49,7 @@
 #include "rules/services/guest_svr.h"
 #include "rules/services/item_svr.h"
 #include "rules/services/level_two_build_svr.h"
+#include "rules/services/mall_svr.h"
 #include "rules/services/material_config_mgr.h"
 #include "rules/services/material_svr.h"
 #include "rules/services/one_click_merge_svr.h"
@@ -54,6 +60,7 @@
 #include "rules/services/store_scene_svr.h"
 #include "rules/services/table_svr.h"
 #include "rules/services/tile_svr.h"
+#include "rules/services/trade_order_svr.h"
 #include "tests/foundation/log_capture.h"
 #include "tests/foundation/temp_dir.h"
 
@@ -118,7 +125,9 @@ struct ServicesGame {
   GuestSvr guestSvr;
   TableSvr tableSvr;
   AdSettingSvr adSettingSvr;
+  TradeOrderSvr tradeOrderSvr;
   PropSvr propSvr;
+  MallSvr mallSvr;
   BuffSvr buffSvr;
   OneClickMergeSvr oneClickMergeSvr;
   LevelTwoBuildSvr levelTwoBuildSvr;
