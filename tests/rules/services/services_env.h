@@ -169,6 +169,10 @@ class ServicesEnv : public ::testing::Test {
   // Quitting writes every marked service at once, as a pause does; then a new game starts in this process.
   void QuitAndRestart(std::int64_t awayMs = 0, const std::function<void()>& beforeStart = nullptr) {
     game->mainSvr.FlushMarked();
+    CrashAndRestart(awayMs, beforeStart);
+  }
+  // The process ends without writing anything more: only what already reached the store comes back.
+  void CrashAndRestart(std::int64_t awayMs = 0, const std::function<void()>& beforeStart = nullptr) {
     game.reset();
     StaticState::ResetAll();
     WallClock::SetSources([this] { return nowMs; }, [](std::int64_t) { return 8 * 3600; });
