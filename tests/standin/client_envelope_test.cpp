@@ -12,6 +12,7 @@
 #include "rules/online/server/http_transport.h"
 #include "rules/online/server/region.h"
 #include "rules/online/server/web_request_callback.h"
+#include "tests/foundation/log_capture.h"
 
 namespace lk {
 namespace {
@@ -101,24 +102,28 @@ TEST(ClientEnvelopeTest, AServerCodeReachesTheCallerWithItsMessageAndATokenIsNev
   transport->body = R"({"code":0,"msg":"ok","data":{"gameId":"g","token":"SECRET-TOKEN-1"}})";
   HttpServerMgr client(transport, ServerClientEnvironment{});
   client.Init("http://server", "secret");
-  std::string logged;
-  const bool wasEnabled = Log::IsEnabled();
+  const bool wasEnabled = Log::Enabled();
   Log::SetEnabled(true);
-  const int observer = Log::AddObserver([&logged](LogLevel, const std::string& line) { logged += line + "\n"; });
-  client.ZtLogin("t", "o", "g", nullptr, nullptr);
-  transport->body = R"({"code":4002,"msg":"used up","data":{"token":"SECRET-TOKEN-2")";
+  std::string logged;
   int code = 0;
   std::string msg;
-  client.UseRedeemCode("c", "zelto_hw", 0, "1", nullptr, [&](int c, const std::string& m) {
-    code = c;
-    msg = m;
-  });
-  transport->body = R"({"code":4002,"msg":"used up"})";
-  client.UseRedeemCode("c", "zelto_hw", 0, "1", nullptr, [&](int c, const std::string& m) {
-    code = c;
-    msg = m;
-  });
-  Log::RemoveObserver(observer);
+  {
+    LogCapture capture;
+    client.ZtLogin("t", "o", "g", nullptr, nullptr);
+    transport->body = R"({"code":4002,"msg":"used up","data":{"token":"SECRET-TOKEN-2")";
+    client.UseRedeemCode("c", "zelto_hw", 0, "1", nullptr, [&](int c, const std::string& m) {
+      code = c;
+      msg = m;
+    });
+    transport->body = R"({"code":4002,"msg":"used up"})";
+    client.UseRedeemCode("c", "zelto_hw", 0, "1", nullptr, [&](int c, const std::string& m) {
+      code = c;
+      msg = m;
+    });
+    for (const auto& line : capture.Lines()) {
+      logged += line.second + "\n";
+    }
+  }
   Log::SetEnabled(wasEnabled);
   EXPECT_EQ(code, 4002);
   EXPECT_EQ(msg, "used up");

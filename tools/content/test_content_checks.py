@@ -52,7 +52,8 @@ class LanguageMergeTest(unittest.TestCase):
 
     def test_faults_name_file_and_key(self):
         cases = [
-            ("duplicate over files", {"a.json": {"k": texts()}, "b.json": {"k": texts()}}, "b.json: key 'k' is already"),
+            ("duplicate over files", {"a.json": {"k": texts()}, "b.json": {"k": texts()}},
+             "b.json: key 'k' is already"),
             ("duplicate in a file", {"a.json": '{"k": %s, "k": %s}' % (json.dumps(texts()), json.dumps(texts()))},
              "a.json: key 'k' appears twice"),
             ("missing language", {"a.json": {"k": {x: y for x, y in texts().items() if x != "ko"}}},
@@ -125,7 +126,8 @@ class TableCheckTest(unittest.TestCase):
             ("reward kind", "config/task.json",
              lambda d: d[1]["rewardList"].append({"type": 9, "id": 2, "number": 1, "level": 0, "validityTimeMs": 0}),
              "task, id=202, rewardList: item type 9 cannot be given here"),
-            ("banner placements", "config/game_ad_setting.json", lambda d: d["bannerAdIdShowCtrl"].pop("subsidy_banner"),
+            ("banner placements", "config/game_ad_setting.json",
+             lambda d: d["bannerAdIdShowCtrl"].pop("subsidy_banner"),
              "game_ad_setting, -, bannerAdIdShowCtrl: misses ['subsidy_banner']"),
             ("deal payment", "config/shop_item.json", lambda d: d[4]["need"][1].update(id=d[4]["need"][0]["id"]),
              "shop_item, id=5, need: must be one coin entry, or one or two different board dishes"),

@@ -8,7 +8,7 @@ namespace lk {
 
 LK_REGISTER_COMPONENT(LocalizationText);
 // Every label of a template is a localised one.
-LK_REGISTER_TAG("label", {"LocalizationText"});
+LK_OVERRIDE_TAG("label", {"LocalizationText"});
 
 void LocalizationText::Bind(Binder& bind) {
   Label::Bind(bind);
