@@ -61,6 +61,22 @@ class BenchStore {
   std::filesystem::path dir;
 };
 
+void BM_ToString24KB(benchmark::State& state) {
+  const BenchDocument document = MakeDocument();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(JsonUtil::ToString(document));
+  }
+}
+BENCHMARK(BM_ToString24KB)->Unit(benchmark::kMicrosecond);
+
+void BM_ToObject24KB(benchmark::State& state) {
+  const std::string text = JsonUtil::ToString(MakeDocument());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(JsonUtil::ToObject<BenchDocument>(text));
+  }
+}
+BENCHMARK(BM_ToObject24KB)->Unit(benchmark::kMicrosecond);
+
 void BM_SaveStr24KB(benchmark::State& state) {
   const std::string text = JsonUtil::ToString(MakeDocument());
   BenchStore store;

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/static_state.h"
+#include "engine/core/time_source.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "foundation/clock/refresh_mgr.h"
 #include "foundation/clock/task.h"
 #include "foundation/clock/task_mgr.h"
@@ -193,6 +197,55 @@ TEST(TaskMgrTest, ATaskAddedOrFailingInsideATaskWaitsOrIsLogged) {
   tasks.FixedUpdate();
   EXPECT_EQ(forever, 3);
   EXPECT_THROW(tasks.AddTask([] {}, 0, TaskMgr::REPEAT_FOREVER, 0), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+// The clock as the game runs it: a component on a node that survives scene loads, driven by the engine's frames,
+// its pause edges and its wall clock.
+TEST(ClockOnEngineTest, APauseOfNinetySecondsIsReplayedOnceToEachTickThenResumeIsRaised) {
+  ManualTimeSource time(1'700'000'000'000);
+  Engine engine(time, LK_ASSET_DIR, 1);
+  Node& holder = engine.GetWorld().PersistentRoot().AddChild("RefreshMgr");
+  RefreshMgr& clock = holder.AddComponent<RefreshMgr>();
+  TaskMgr& tasks = holder.AddComponent<TaskMgr>();
+  FoundationPorts::isHomeScene = [] { return true; };
+  std::vector<std::string> log;
+  RefreshEventHolder::ON_MAIN_REFRESH_DATA.Add(&log, [&](int ms) { log.push_back("main " + std::to_string(ms)); });
+  RefreshEventHolder::ON_COUNT_DOWN_REFRESH_UI.Add(&log, [&](int ms) { log.push_back("count " + std::to_string(ms)); });
+  RefreshEventHolder::ON_GAME_RESUME.Add(&log, [&] { log.push_back("resume"); });
+  int taskRuns = 0;
+  tasks.AddTask([&] { ++taskRuns; }, 0, 1, 1000);
+  clock.Init();
+  bool delayed = false;
+  clock.DelayDo(0.0f, [&] { delayed = true; });
+  EXPECT_FALSE(delayed);
+
+  const auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      time.Advance(0.02);
+      engine.RunFrame(0.02f, false);
+    }
+  };
+  frames(1);
+  EXPECT_TRUE(delayed);
+  frames(49);
+  EXPECT_EQ(log, (std::vector<std::string>{"main 1000", "count 1000"}));
+  EXPECT_EQ(taskRuns, 1);
+
+  engine.SetPaused(true);
+  time.Advance(89.8);
+  frames(10);  // frames still come while paused, but game time and the ticks stand still
+  engine.SetPaused(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"main 1000", "count 1000", "main 90000", "count 90000", "resume"}));
+  frames(50);
+  EXPECT_EQ(log.size(), 7u);
+  EXPECT_EQ(RefreshMgr::INSTANCE, &clock);
+  StaticState::ResetAll();
 }
 
 }  // namespace

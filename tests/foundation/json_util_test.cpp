@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -155,7 +156,7 @@ TEST(JsonUtilTest, EmptyTextAndNullGiveNothingAndOnlyAFailureLogs) {
   LogCapture log;
   EXPECT_FALSE(JsonUtil::ToObject<Kitchen>("").has_value());
   EXPECT_FALSE(JsonUtil::ToObject<Kitchen>("null").has_value());
-  EXPECT_EQ(log.lines.size(), 0u);
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(JsonUtilTest, TokenValuesAreMaskedInTheFailureLog) {
@@ -170,8 +171,8 @@ TEST(JsonUtilTest, TokenValuesAreMaskedInTheFailureLog) {
     LogCapture log;
     EXPECT_FALSE(JsonUtil::ToObject<Login>(text).has_value());
     ASSERT_TRUE(log.Has(LogLevel::ERROR, "DeserializeFromString fail"));
-    EXPECT_FALSE(log.Contains("s3cr3t")) << log.lines[0].second;
-    EXPECT_FALSE(log.Contains("12345678")) << log.lines[0].second;
+    EXPECT_FALSE(log.Contains("s3cr3t"));
+    EXPECT_FALSE(log.Contains("12345678"));
     EXPECT_TRUE(log.Contains("***"));
   }
 }
@@ -199,6 +200,42 @@ TEST(JsonUtilTest, ReadsPlainValuesAndNestedContainers) {
   ASSERT_EQ(tiles->size(), 2u);
   EXPECT_EQ((*tiles)[0]->row, 2);
   EXPECT_EQ((*tiles)[1], nullptr);
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+TEST(JsonUtilTest, TextIsValidJsonForAwkwardStringsAndNumbers) {
+  struct Odd {
+    std::string text;
+    double big = 1e21;
+    double tiny = -2.5e-8;
+    double whole = 2;
+    float third = 1.0f / 3.0f;
+    double notANumber = std::numeric_limits<double>::quiet_NaN();
+    std::uint64_t huge = std::numeric_limits<std::uint64_t>::max();
+    LK_JSON_FIELDS(Odd, text, big, tiny, whole, third, notANumber, huge)
+  };
+  Odd odd;
+  odd.text = "quote\" back\\ tab\t nl\n bell\x07 del\x7f 燈 bad\xff\xfe end";
+  const std::string text = JsonUtil::ToString(odd);
+  ASSERT_FALSE(text.empty());
+  const auto parsed = nlohmann::json::parse(text);
+  EXPECT_EQ(parsed["text"].get<std::string>(),
+            "quote\" back\\ tab\t nl\n bell\x07 del\x7f 燈 bad\xEF\xBF\xBD\xEF\xBF\xBD end");
+  EXPECT_EQ(parsed["big"].get<double>(), 1e21);
+  EXPECT_EQ(parsed["tiny"].get<double>(), -2.5e-8);
+  EXPECT_TRUE(parsed["whole"].is_number_float());
+  EXPECT_EQ(parsed["third"].get<float>(), 1.0f / 3.0f);
+  EXPECT_TRUE(parsed["notANumber"].is_null());
+  EXPECT_EQ(parsed["huge"].get<std::uint64_t>(), std::numeric_limits<std::uint64_t>::max());
+  const auto back = JsonUtil::ToObject<Odd>(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->third, odd.third);
+  EXPECT_TRUE(std::isnan(back->notANumber));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,18 +12,40 @@
 
 namespace lk {
 
-// Collects the lines logged while it lives.
+// Sends the log to a file while it lives and reads back the warnings and errors written there (the log writes
+// those at once; info lines may still be buffered).
 class LogCapture {
  public:
-  LogCapture() {
-    id = Log::AddObserver([this](LogLevel level, const std::string& text) { lines.emplace_back(level, text); });
+  LogCapture() : path(std::filesystem::temp_directory_path() / ("lk-log-" + std::to_string(getpid()) + ".txt")) {
+    // The log's first line makes its logger; sending the log to a file before that would make it twice.
+    Log::Info("capturing the log");
+    Log::ToFile(path.string());
   }
-  ~LogCapture() { Log::RemoveObserver(id); }
+  ~LogCapture() {
+    Log::ToStderr();
+    std::error_code error;
+    std::filesystem::remove(path, error);
+  }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
+  std::vector<std::pair<LogLevel, std::string>> Lines() const {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.find("[error]") != std::string::npos) {
+        lines.emplace_back(LogLevel::ERROR, line);
+      } else if (line.find("[warning]") != std::string::npos) {
+        lines.emplace_back(LogLevel::WARNING, line);
+      } else {
+        lines.emplace_back(LogLevel::INFO, line);
+      }
+    }
+    return lines;
+  }
   bool Has(LogLevel level, const std::string& part) const {
-    for (const auto& [lineLevel, text] : lines) {
+    for (const auto& [lineLevel, text] : Lines()) {
       if (lineLevel == level && text.find(part) != std::string::npos) {
         return true;
       }
@@ -27,25 +53,16 @@ class LogCapture {
     return false;
   }
   bool Contains(const std::string& part) const {
-    for (const auto& line : lines) {
+    for (const auto& line : Lines()) {
       if (line.second.find(part) != std::string::npos) {
         return true;
       }
     }
     return false;
   }
-  int Count(LogLevel level) const {
-    int n = 0;
-    for (const auto& line : lines) {
-      n += line.first == level ? 1 : 0;
-    }
-    return n;
-  }
-
-  std::vector<std::pair<LogLevel, std::string>> lines;
 
  private:
-  int id = 0;
+  std::filesystem::path path;
 };
 
 }  // namespace lk

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -102,6 +104,26 @@ TEST_F(StorageTest, ARecordLoadsBackAfterARestartAndIsStoredEncryptedInOneRow) {
   EXPECT_EQ(rows[0].second.find("level"), std::string::npos);
   EXPECT_EQ(AesUtil::Decrypt(rows[0].second, CIPHER_KEY), JsonUtil::ToString(user));
   EXPECT_FALSE(LocalStorageUtil::Load<UserRecord>("Service/nobody.json").has_value());
+}
+
+TEST(StorageProcessTest, ARecordSavedByOneProcessLoadsInTheNext) {
+  TempDir dir;
+  const UserRecord user{12, 999999999, "lantern", {3}};
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    LocalStorageUtil::Init(dir.path, KEYS);
+    const bool saved = LocalStorageUtil::Save("Service/user.json", user);
+    LocalStorageUtil::Shutdown();
+    _exit(saved ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  LocalStorageUtil::Init(dir.path, KEYS);
+  EXPECT_EQ(LocalStorageUtil::Load<UserRecord>("Service/user.json"), user);
+  LocalStorageUtil::Shutdown();
 }
 
 TEST_F(StorageTest, OlderStoresAreReadAsFallbacksAndNeverCopied) {

@@ -109,25 +109,12 @@ def render_one(sprite: Sprite, cache: Path) -> Rendered:
     return Rendered(sprite, png, width, height)
 
 
-def pack_group(items: list[Rendered]) -> list[tuple[int, int, list[Placed]]]:
-    """Shelf packing, tallest first; returns the pages as (width, height, placed)."""
-    order = sorted(items, key=lambda r: (-r.height, -r.width, r.sprite.path))
-    area = sum((r.width + PADDING) * (r.height + PADDING) for r in order)
-    widest = max(r.width for r in order) + 2 * PADDING
-    width = 256
-    while width < PAGE_LIMIT and (width < widest or width * width < area * 1.15):
-        width *= 2
-    width = max(width, widest)
+def pack_shelves(order: list[Rendered], width: int) -> list[tuple[int, int, list[Placed]]]:
     pages: list[tuple[int, int, list[Placed]]] = []
     placed: list[Placed] = []
     x = y = PADDING
     shelf = 0
     page = 0
-
-    def close() -> None:
-        height = y + shelf + PADDING
-        pages.append((width, (height + 3) // 4 * 4, placed))
-
     for item in order:
         if x + item.width + PADDING > width:
             x = PADDING
@@ -135,7 +122,7 @@ def pack_group(items: list[Rendered]) -> list[tuple[int, int, list[Placed]]]:
             shelf = 0
         limit = max(PAGE_LIMIT, item.height + 2 * PADDING)
         if y + item.height + PADDING > limit and placed:
-            close()
+            pages.append((width, (y + shelf + PADDING + 3) // 4 * 4, placed))
             placed = []
             page += 1
             x = y = PADDING
@@ -143,8 +130,21 @@ def pack_group(items: list[Rendered]) -> list[tuple[int, int, list[Placed]]]:
         placed.append(Placed(item, page, x, y))
         x += item.width + PADDING
         shelf = max(shelf, item.height)
-    close()
+    pages.append((width, (y + shelf + PADDING + 3) // 4 * 4, placed))
     return pages
+
+
+def pack_group(items: list[Rendered]) -> list[tuple[int, int, list[Placed]]]:
+    """Shelf packing, tallest first, at the page width that wastes the least texture memory."""
+    order = sorted(items, key=lambda r: (-r.height, -r.width, r.sprite.path))
+    widest = max(r.width for r in order) + 2 * PADDING
+    best = None
+    for width in range(max(128, (widest + 63) // 64 * 64), max(PAGE_LIMIT, widest) + 1, 64):
+        pages = pack_shelves(order, width)
+        area = sum(w * h for w, h, _ in pages)
+        if best is None or area < best[0] or (area == best[0] and len(pages) < len(best[1])):
+            best = (area, pages)
+    return best[1]
 
 
 def ensure_encoder(cache: Path) -> Path:
@@ -230,7 +230,8 @@ def check_skeleton(name: str, armature: dict, armatures: dict, sprite_paths: set
 class SheetContext:
     """What a family's own contact sheets may ask about the rendered pictures."""
 
-    def __init__(self, cache: Path, rendered: dict[str, Rendered]):
+    def __init__(self, art: Path, cache: Path, rendered: dict[str, Rendered]):
+        self.art = art
         self.cache = cache
         self.rendered = rendered
 
@@ -388,7 +389,16 @@ def build(src: Path, out: Path, jobs: int) -> dict:
             if stale.stem not in armatures:
                 stale.unlink()
 
-    ctx = SheetContext(cache, rendered)
+    for family in families:
+        if hasattr(family, "files"):
+            for relative, sprite in family.files(art).items():
+                item = render_one(sprite, cache)
+                target = out / relative
+                target.parent.mkdir(parents=True, exist_ok=True)
+                if not target.exists() or target.read_bytes() != item.png.read_bytes():
+                    shutil.copyfile(item.png, target)
+
+    ctx = SheetContext(art, cache, rendered)
     sheets: dict[str, str] = {}
     for family in families:
         name = family.FAMILY_NAME

@@ -9,23 +9,24 @@
 namespace lk {
 namespace {
 
+// The loggers are kept out of spdlog's registry, so switching sinks never collides with a name already taken.
+std::shared_ptr<spdlog::logger> StderrLogger() {
+  return std::make_shared<spdlog::logger>("lk", std::make_shared<spdlog::sinks::stderr_sink_st>());
+}
+
 std::shared_ptr<spdlog::logger>& Logger() {
-  static std::shared_ptr<spdlog::logger> logger = spdlog::stderr_logger_st("lk");
+  static std::shared_ptr<spdlog::logger> logger = StderrLogger();
   return logger;
 }
 
 }  // namespace
 
 void Log::ToFile(const std::string& path) {
-  spdlog::drop("lk");
-  Logger() = spdlog::basic_logger_st("lk", path, true);
+  Logger() = std::make_shared<spdlog::logger>("lk", std::make_shared<spdlog::sinks::basic_file_sink_st>(path, true));
   Logger()->flush_on(spdlog::level::warn);
 }
 
-void Log::ToStderr() {
-  spdlog::drop("lk");
-  Logger() = spdlog::stderr_logger_st("lk");
-}
+void Log::ToStderr() { Logger() = StderrLogger(); }
 
 void Log::Write(Level level, const std::string& message) {
   switch (level) {

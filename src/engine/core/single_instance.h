@@ -16,13 +16,15 @@ class SingleInstance {
   SingleInstance& operator=(const SingleInstance&) = delete;
 
  protected:
-  SingleInstance() {
+  // The cast runs while T is still being built, which the sanitizer's type check cannot tell from a wrong cast;
+  // the address it yields is the one the finished T has.
+  __attribute__((no_sanitize("vptr"))) SingleInstance() {
     if (INSTANCE != nullptr) {
       throw std::logic_error("a second instance of a single-instance class");
     }
     INSTANCE = static_cast<T*>(this);
   }
-  ~SingleInstance() {
+  __attribute__((no_sanitize("vptr"))) ~SingleInstance() {
     if (INSTANCE == static_cast<T*>(this)) {
       INSTANCE = nullptr;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class ComponentRegistry {
 class TagRegistry {
  public:
   static bool Register(std::string_view tag, std::vector<std::string> components);
+  static bool Register(std::string_view tag, std::initializer_list<const char*> components) {
+    return Register(tag, std::vector<std::string>(components.begin(), components.end()));
+  }
   // Null when the element is unknown.
   static const std::vector<std::string>* Find(std::string_view tag);
 };
@@ -40,4 +44,5 @@ class TagRegistry {
   static const bool LK_REGISTER_CONCAT(lkRegisteredComponent, __LINE__) = ::lk::ComponentRegistry::Register( \
       Type::kTypeName, []() -> std::unique_ptr<::lk::Component> { return std::make_unique<Type>(); })
 #define LK_REGISTER_TAG(tag, ...) \
-  static const bool LK_REGISTER_CONCAT(lkRegisteredTag, __LINE__) = ::lk::TagRegistry::Register(tag, {__VA_ARGS__})
+  static const bool LK_REGISTER_CONCAT(lkRegisteredTag, __LINE__) = ::lk::TagRegistry::Register( \
+      tag, std::initializer_list<const char*>{__VA_ARGS__})

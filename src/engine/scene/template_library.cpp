@@ -398,6 +398,15 @@ void TemplateLibrary::BuildScene(std::string_view path, Node& root) {
   }
 }
 
+void TemplateLibrary::BuildSceneFile(const std::filesystem::path& file, Node& root) {
+  const std::string key = "file:" + file.string();
+  auto it = specs.find(key);
+  const Spec& scene = it != specs.end() ? *it->second : Parse(key, ReadFile(file), file.string());
+  for (const Spec& child : scene.children) {
+    Build(child, root);
+  }
+}
+
 void TemplateLibrary::LoadScene(std::string_view path, World& world) {
   Load(path);  // a broken file fails now, in the caller
   std::string key(path);

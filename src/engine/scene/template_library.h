@@ -41,6 +41,8 @@ class TemplateLibrary {
   void LoadScene(std::string_view path, World& world);
   // Builds every element of a scene file under `root` now.
   void BuildScene(std::string_view path, Node& root);
+  // Builds every element of a scene file that lies anywhere on disk (tests and tools keep their own).
+  void BuildSceneFile(const std::filesystem::path& file, Node& root);
   // Reads and checks a template without building it (the asset checks use it).
   void Check(std::string_view path);
   bool Exists(std::string_view path) const;

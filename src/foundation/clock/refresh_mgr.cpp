@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <stdexcept>
 
+#include "engine/core/clocks.h"
+#include "engine/core/engine.h"
+#include "engine/scene/component_registry.h"
 #include "foundation/clock/time_sync_mgr.h"
 #include "foundation/events/refresh_event_holder.h"
 #include "foundation/ports.h"
@@ -14,6 +18,8 @@ namespace {
 
 // Each tick and each delayed action is a fault boundary: a failure is logged and counted, and the rest of the
 // frame goes on.
+constexpr double TIME_TOLERANCE = 1e-4;
+
 template <class F>
 void Guarded(const char* what, F&& f) {
   try {
@@ -27,11 +33,47 @@ void Guarded(const char* what, F&& f) {
 
 }  // namespace
 
-RefreshMgr::RefreshMgr() = default;
+LK_REGISTER_COMPONENT(RefreshMgr);
+
+RefreshMgr::RefreshMgr() {
+  if (INSTANCE != nullptr) {
+    throw std::logic_error("a second RefreshMgr");
+  }
+  INSTANCE = this;
+  WantUpdates(UPDATE);
+}
 
 RefreshMgr::~RefreshMgr() {
   StopMainRefresh();
   StopCountDownFresh();
+  OnDestroy();
+  if (INSTANCE == this) {
+    INSTANCE = nullptr;
+  }
+}
+
+void RefreshMgr::Awake() {
+  if (Engine::INSTANCE != nullptr && !listening) {
+    Engine::INSTANCE->onPause.Add(this, &RefreshMgr::OnApplicationPause);
+    Engine::INSTANCE->onQuit.Add(this, &RefreshMgr::OnApplicationQuit);
+    listening = true;
+  }
+}
+
+void RefreshMgr::OnDestroy() {
+  if (listening && Engine::INSTANCE != nullptr) {
+    Engine::INSTANCE->onPause.Remove(this, &RefreshMgr::OnApplicationPause);
+    Engine::INSTANCE->onQuit.Remove(this, &RefreshMgr::OnApplicationQuit);
+  }
+  listening = false;
+}
+
+std::int64_t RefreshMgr::CurrentFrame() const {
+  // The engine counts a frame from its start, so a delay made by input earlier in the frame waits for the next.
+  if (Engine::INSTANCE != nullptr) {
+    return static_cast<std::int64_t>(Engine::INSTANCE->GetClocks().FrameCount());
+  }
+  return frame;
 }
 
 void RefreshMgr::Init() {
@@ -77,7 +119,7 @@ void RefreshMgr::RealOnEachCountDownRefresh(int ms) {
 
 DelayHandle RefreshMgr::DelayDo(float time, Action action, const void* owner) {
   const std::uint64_t id = nextDelayId++;
-  delays.push_back({id, gameTime + std::max(0.0f, time), frame, owner, std::move(action)});
+  delays.push_back({id, gameTime + std::max(0.0f, time), CurrentFrame(), owner, std::move(action)});
   return {id};
 }
 
@@ -153,22 +195,24 @@ void RefreshMgr::OnResume() {
   RefreshEventHolder::ON_GAME_RESUME.Raise();
 }
 
-void RefreshMgr::Update(double gameDeltaSeconds) {
-  ++frame;
+void RefreshMgr::Update(float gameDeltaSeconds) {
+  frame =
+      Engine::INSTANCE != nullptr ? static_cast<std::int64_t>(Engine::INSTANCE->GetClocks().FrameCount()) : frame + 1;
   if (paused) {
     return;
   }
-  gameTime += std::max(0.0, gameDeltaSeconds);
+  gameTime += std::max(0.0f, gameDeltaSeconds);
   RunTicks();
   RunSaveTick();
   RunDelays();
 }
 
 void RefreshMgr::RunTicks() {
+  // Frame times add up in single precision, so fifty frames of 0.02 s fall a hair short of a second.
+  const double now = gameTime + TIME_TOLERANCE;
   // Both ticks are due in the order they were started; a long frame runs each as often as its period passed.
-  while ((mainTick.running && gameTime >= mainTick.nextDue) ||
-         (countDownTick.running && gameTime >= countDownTick.nextDue)) {
-    if (mainTick.running && gameTime >= mainTick.nextDue &&
+  while ((mainTick.running && now >= mainTick.nextDue) || (countDownTick.running && now >= countDownTick.nextDue)) {
+    if (mainTick.running && now >= mainTick.nextDue &&
         (!countDownTick.running || mainTick.nextDue <= countDownTick.nextDue)) {
       mainTick.nextDue += mainTick.period;
       Guarded("main tick", [&] { OnEachMainRefresh(); });
@@ -194,7 +238,7 @@ void RefreshMgr::RunDelays() {
   // Delays added by an action wait for a later frame, so the walk covers only those that were there before.
   const std::size_t count = delays.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!delays[i].action || delays[i].createdFrame >= frame || gameTime < delays[i].due) {
+    if (!delays[i].action || delays[i].createdFrame >= frame || gameTime + TIME_TOLERANCE < delays[i].due) {
       continue;
     }
     Action action = std::move(delays[i].action);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/single_instance.h"
+#include "engine/scene/component.h"
 
 namespace lk {
 
@@ -21,11 +21,19 @@ struct DelayHandle {
 // both ticks at resume; and delayed actions wait here on game time. The ticks and the save tick act only in
 // "Home".
 //
-// The engine's component drives it: Update once a frame with the game time passed, OnApplicationPause at each
-// edge, OnApplicationQuit at the end. Game time stands still while paused, and nothing catches up afterwards,
-// because the resume pass has replayed that time.
-class RefreshMgr : public SingleInstance<RefreshMgr> {
+// It lives on a node that survives scene loads. The engine drives it: Update once a frame with the game time
+// passed, and its pause edges and quit (heard from the engine while it is awake). Game time stands still while
+// paused, and nothing catches up afterwards, because the resume pass has replayed that time.
+class RefreshMgr : public Component {
+  LK_COMPONENT(RefreshMgr)
+
  public:
+  // The one live instance, set in the constructor and cleared by the destructor. (A component sets it itself: a
+  // base class would see the object before it is one.)
+  static inline RefreshMgr* INSTANCE = nullptr;
+
+  RefreshMgr(const RefreshMgr&) = delete;
+  RefreshMgr& operator=(const RefreshMgr&) = delete;
   using Action = std::function<void()>;
 
   static constexpr int MAIN_REFRESH_MILLISECOND = 1000;
@@ -35,7 +43,10 @@ class RefreshMgr : public SingleInstance<RefreshMgr> {
   static constexpr float NEXT_FRAME_DELAY_SECOND = 0.1f;
 
   RefreshMgr();
-  ~RefreshMgr();
+  ~RefreshMgr() override;
+
+  void Awake() override;
+  void OnDestroy() override;
 
   // Starts both ticks; each first runs one period after the call.
   void Init();
@@ -65,7 +76,7 @@ class RefreshMgr : public SingleInstance<RefreshMgr> {
   void OnResume();
 
   // One frame with `gameDeltaSeconds` of game time.
-  void Update(double gameDeltaSeconds);
+  void Update(float gameDeltaSeconds) override;
 
   double GameTime() const { return gameTime; }
 
@@ -87,6 +98,7 @@ class RefreshMgr : public SingleInstance<RefreshMgr> {
     Action action;
   };
 
+  std::int64_t CurrentFrame() const;
   void RunTicks();
   void RunSaveTick();
   void RunDelays();
@@ -94,6 +106,7 @@ class RefreshMgr : public SingleInstance<RefreshMgr> {
   double gameTime = 0;
   std::int64_t frame = 0;
   bool paused = false;
+  bool listening = false;
   Repeating mainTick;
   Repeating countDownTick;
   std::vector<Delay> delays;

@@ -2,13 +2,31 @@
 
 #include <stdexcept>
 
+#include "engine/core/clocks.h"
+#include "engine/core/engine.h"
+#include "engine/scene/component_registry.h"
 #include "foundation/clock/task.h"
 
 namespace lk {
 
-TaskMgr::TaskMgr(RealTimeSource realTime) : realTime(std::move(realTime)) {}
+LK_REGISTER_COMPONENT(TaskMgr);
 
-TaskMgr::~TaskMgr() = default;
+TaskMgr::TaskMgr()
+    : TaskMgr([] { return Engine::INSTANCE != nullptr ? Engine::INSTANCE->GetClocks().RealTime() : 0.0; }) {}
+
+TaskMgr::TaskMgr(RealTimeSource realTime) : realTime(std::move(realTime)) {
+  if (INSTANCE != nullptr) {
+    throw std::logic_error("a second TaskMgr");
+  }
+  INSTANCE = this;
+  WantUpdates(FIXED_UPDATE);
+}
+
+TaskMgr::~TaskMgr() {
+  if (INSTANCE == this) {
+    INSTANCE = nullptr;
+  }
+}
 
 std::shared_ptr<Task> TaskMgr::AddTask(std::function<void()> action, int repeatRateMillisecond, int repeatCnt,
                                        int delayMillisecond, const void* owner) {
@@ -31,7 +49,7 @@ void TaskMgr::RemoveOwner(const void* owner) {
   }
 }
 
-void TaskMgr::FixedUpdate() {
+void TaskMgr::FixedUpdate(float) {
   enableTaskList.insert(enableTaskList.end(), tmpTaskList.begin(), tmpTaskList.end());
   tmpTaskList.clear();
   for (const auto& task : enableTaskList) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/single_instance.h"
+#include "engine/scene/component.h"
 
 namespace lk {
 
@@ -13,14 +13,24 @@ class Task;
 // Timer tasks on real time, stepped by the engine's fixed-rate step. A task that fell behind (the application was
 // away, a step came late) catches up every missed run in one step. A task added at any time, also from inside a
 // task, joins at the next step, so it never runs inside the call that added it.
-class TaskMgr : public SingleInstance<TaskMgr> {
+class TaskMgr : public Component {
+  LK_COMPONENT(TaskMgr)
+
  public:
+  // The one live instance, set in the constructor and cleared by the destructor. (A component sets it itself: a
+  // base class would see the object before it is one.)
+  static inline TaskMgr* INSTANCE = nullptr;
+
+  TaskMgr(const TaskMgr&) = delete;
+  TaskMgr& operator=(const TaskMgr&) = delete;
   static constexpr int REPEAT_FOREVER = -1;
   using RealTimeSource = std::function<double()>;
 
+  // On the engine's real time.
+  TaskMgr();
   // `realTime` gives the seconds of real time since start-up.
   explicit TaskMgr(RealTimeSource realTime);
-  ~TaskMgr();
+  ~TaskMgr() override;
 
   // Throws std::invalid_argument for a task that repeats for ever without an interval.
   std::shared_ptr<Task> AddTask(std::function<void()> action, int repeatRateMillisecond, int repeatCnt,
@@ -28,7 +38,7 @@ class TaskMgr : public SingleInstance<TaskMgr> {
   // Cancels every task of `owner`, as the owner must when it goes.
   void RemoveOwner(const void* owner);
   // One fixed step.
-  void FixedUpdate();
+  void FixedUpdate(float step = 0) override;
   std::size_t TaskCount() const { return enableTaskList.size() + tmpTaskList.size(); }
 
  private:

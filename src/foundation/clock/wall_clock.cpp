@@ -1,8 +1,9 @@
 #include "foundation/clock/wall_clock.h"
 
 #include <chrono>
-#include <ctime>
 
+#include "engine/core/clocks.h"
+#include "engine/core/engine.h"
 #include "engine/core/static_state.h"
 
 namespace lk {
@@ -32,6 +33,9 @@ std::int64_t WallClock::NowMs() {
   if (Current().now) {
     return Current().now();
   }
+  if (Engine::INSTANCE != nullptr) {
+    return Engine::INSTANCE->GetClocks().WallMs();
+  }
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
 }
@@ -40,12 +44,8 @@ std::int32_t WallClock::OffsetSecondsAt(std::int64_t unixMs) {
   if (Current().offset) {
     return Current().offset(unixMs);
   }
-  const std::time_t seconds = static_cast<std::time_t>(FloorDiv(unixMs, 1000));
-  std::tm local{};
-  if (localtime_r(&seconds, &local) == nullptr) {
-    return 0;
-  }
-  return static_cast<std::int32_t>(local.tm_gmtoff);
+  // Whole seconds rounded down, so that an instant just before 1970 falls in the right second.
+  return Clocks::UtcOffsetSeconds(FloorDiv(unixMs, 1000) * 1000);
 }
 
 void WallClock::SetSources(NowSource now, OffsetSource offset) {

@@ -6,8 +6,8 @@
 namespace lk {
 
 // The wall clock that the game reads: Unix milliseconds, and the local offset from UTC in force at an instant
-// (summer time included). The platform supplies both; until it does, the system clock and the C library's zone
-// are used. Tests set their own, so that a start time gives the same game twice.
+// (summer time included). Both come from the engine's clocks, so that a start time gives the same game twice;
+// without a live engine the system clock is read. Tests may set their own.
 class WallClock {
  public:
   using NowSource = std::function<std::int64_t()>;

@@ -59,6 +59,12 @@ inline constexpr int MAX_DEPTH = 128;
 
 Json Parse(std::string_view content);
 std::string Dump(const Json& json);
+// Appends JSON text: a string with its escapes (invalid UTF-8 becomes U+FFFD), numbers that read back to the same
+// value, and a whole value made by a converter.
+void AppendString(std::string& out, std::string_view text);
+void AppendDouble(std::string& out, double value);
+void AppendFloat(std::string& out, float value);
+void AppendJson(std::string& out, const Json& json);
 std::string DemangledName(const char* mangled);
 void LogWriteFailure(const std::string& message, const std::string& typeName);
 void LogReadFailure(const std::string& message, std::string_view content);
@@ -211,6 +217,82 @@ void Write(Json& out, const T& value, int depth) {
   }
 }
 
+// The same form written straight into text, which saves building a tree for every document saved.
+template <class T>
+void WriteText(std::string& out, const T& value, int depth) {
+  if (depth > MAX_DEPTH) {
+    Fail("nesting too deep (a reference loop?)");
+  }
+  if constexpr (HasConverter<T>) {
+    Json json;
+    JsonConverter<T>::Write(json, value);
+    AppendJson(out, json);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_enum_v<T>) {
+    out += std::to_string(static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(value)));
+  } else if constexpr (std::is_integral_v<T>) {
+    out += std::to_string(value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    AppendFloat(out, value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    AppendDouble(out, static_cast<double>(value));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    AppendString(out, value);
+  } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
+    if (value) {
+      WriteText(out, *value, depth + 1);
+    } else {
+      out += "null";
+    }
+  } else if constexpr (IsSequence<T>::value || IsSet<T>::value) {
+    out += '[';
+    bool first = true;
+    for (const auto& element : value) {
+      if (!first) {
+        out += ',';
+      }
+      first = false;
+      WriteText(out, static_cast<const typename T::value_type&>(element), depth + 1);
+    }
+    out += ']';
+  } else if constexpr (IsMap<T>::value) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, element] : value) {
+      if (!first) {
+        out += ',';
+      }
+      first = false;
+      AppendString(out, KeyText(key));
+      out += ':';
+      WriteText(out, element, depth + 1);
+    }
+    out += '}';
+  } else if constexpr (JsonRecord<T>) {
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto&... field) {
+          (
+              [&] {
+                if (!first) {
+                  out += ',';
+                }
+                first = false;
+                AppendString(out, field.name);
+                out += ':';
+                WriteText(out, value.*(field.member), depth + 1);
+              }(),
+              ...);
+        },
+        T::JsonFields());
+    out += '}';
+  } else {
+    static_assert(ALWAYS_FALSE<T>, "this type has no JSON form: list its fields with LK_JSON_FIELDS");
+  }
+}
+
 // ---- reading
 
 template <class T>
@@ -258,7 +340,11 @@ void ReadInteger(const Json& in, T& out) {
 
 template <class T>
 void ReadFloat(const Json& in, T& out) {
-  if (in.is_number()) {
+  if (in.is_null()) {
+    // Not-a-number and the infinities are written as null; reading them back as not-a-number keeps the record
+    // loadable.
+    out = std::numeric_limits<T>::quiet_NaN();
+  } else if (in.is_number()) {
     out = static_cast<T>(in.get<double>());
   } else if (in.is_string()) {
     const std::string& text = in.get_ref<const std::string&>();
@@ -458,9 +544,9 @@ namespace JsonUtil {
 template <class T>
 std::string ToString(const T& value) {
   try {
-    json_detail::Json json;
-    json_detail::Write(json, value, 0);
-    return json_detail::Dump(json);
+    std::string text;
+    json_detail::WriteText(text, value, 0);
+    return text;
   } catch (const std::exception& error) {
     json_detail::LogWriteFailure(error.what(), json_detail::TypeName<T>());
     return "";

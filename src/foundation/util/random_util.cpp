@@ -3,6 +3,8 @@
 #include <cmath>
 #include <random>
 
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "engine/core/static_state.h"
 
 namespace lk {
@@ -22,7 +24,13 @@ const bool REGISTERED = StaticState::Register([] { State().source = nullptr; });
 
 std::uint32_t NextWord() {
   RandomState& state = State();
-  return state.source ? state.source() : static_cast<std::uint32_t>(state.generator());
+  if (state.source) {
+    return state.source();
+  }
+  if (Engine::INSTANCE != nullptr) {
+    return static_cast<std::uint32_t>(Engine::INSTANCE->GetRandom().Next() >> 32);
+  }
+  return static_cast<std::uint32_t>(state.generator());
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 namespace lk {
 
-// Random draws from one shared generator. The platform supplies the generator so that a seed gives the same game
-// twice; until then a generator seeded from the device is used. Not for secrets.
+// Random draws from one shared generator: the engine's, so that a seed gives the same game twice. Without a live
+// engine (some tests) a generator of its own is used, seeded with Seed. Not for secrets.
 class RandomUtil {
  public:
   static constexpr const char* RANDOM_STR_TEMPLATE = "ABCDEFGHIJKLMNOPQRSTUWVXYZ0123456789abcdefghijklmnopqrstuvwxyz";
@@ -19,6 +19,7 @@ class RandomUtil {
   // A source of uniformly distributed 32-bit words.
   using Source = std::function<std::uint32_t()>;
   static void SetSource(Source source);
+  // Seeds the generator used without an engine.
   static void Seed(std::uint64_t seed);
 
   static int RandomInclude(int min, int max);

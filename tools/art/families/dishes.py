@@ -12,7 +12,8 @@ NORMAL = ["baozi", "jiaozi", "tanghulu", "niuroumian", "chunjuan", "shaomai", "x
 SPECIAL = ["zhengyu", "kaoya", "dongporou", "shizitou", "huoguo", "fotiaoqiang"]
 NORMAL_LEVELS = 12
 SPECIAL_PICTURES = 5
-SCALE = 1.5
+SCALE = 1.25
+HANDBOOK_SCALE = 1.1
 
 # Wide dishes in bowls spread out instead of heaping up.
 BOWLS = {"niuroumian", "huntun", "tangyuan", "luroufan", "mapodoufu"}
@@ -139,7 +140,8 @@ def sprites(art):
         for level in range(1, NORMAL_LEVELS + 1):
             made.append(Sprite(f"{base}{level}", group, normal_level(shape, icon, level), SCALE, sources=[source]))
         made.append(Sprite(f"texture/home/build_dish/dish_handbook/{icon}", "handbook",
-                           handbook(shape, 1.5 if icon not in BOWLS else 1.25, False), SCALE, sources=[source]))
+                           handbook(shape, 1.5 if icon not in BOWLS else 1.25, False), HANDBOOK_SCALE,
+                           sources=[source]))
     for icon in SPECIAL:
         shape, source = piece(art, icon)
         group = f"dish_{icon}"
@@ -148,7 +150,7 @@ def sprites(art):
         for picture in range(1, SPECIAL_PICTURES + 1):
             made.append(Sprite(f"{base}{picture}", group, special_level(shape, picture), SCALE, sources=[source]))
         made.append(Sprite(f"texture/home/build_dish/dish_handbook/{icon}", "handbook", handbook(shape, 0.62, True),
-                           SCALE, sources=[source]))
+                           HANDBOOK_SCALE, sources=[source]))
     return made
 
 

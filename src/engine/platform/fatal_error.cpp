@@ -1,0 +1,20 @@
+#include "engine/platform/fatal_error.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <SDL.h>
+
+namespace lk {
+
+void ShowFatalError(const std::string& sentence) {
+  std::fprintf(stderr, "lantern-kitchen: %s\n", sentence.c_str());
+  std::fflush(stderr);
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const bool headless = driver != nullptr && std::string(driver) == "offscreen";
+  if (!headless && (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr)) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lantern Kitchen", sentence.c_str(), nullptr);
+  }
+}
+
+}  // namespace lk

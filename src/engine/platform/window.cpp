@@ -1,0 +1,140 @@
+#include "engine/platform/window.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/pointer_input.h"
+#include "engine/platform/startup_error.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/canvas.h"
+#include "engine/widgets/input_field.h"
+
+namespace lk {
+namespace {
+
+// Room kept free around the window for the desktop's panels and title bar.
+constexpr int kScreenMargin = 80;
+
+}  // namespace
+
+Window::Window(const Options& options) {
+  if (options.offscreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw StartupError(std::string("No display was found to open the game's window (") + SDL_GetError() + ").");
+  }
+  IMG_Init(IMG_INIT_PNG);
+  int height = static_cast<int>(kCanvasSize.y * 0.6f);
+  SDL_Rect usable;
+  if (!options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    height = std::clamp(usable.h - kScreenMargin, 400, static_cast<int>(kCanvasSize.y));
+    height = std::min(height, static_cast<int>((usable.w - kScreenMargin) * kCanvasSize.y / kCanvasSize.x));
+  }
+  const int width = static_cast<int>(static_cast<float>(height) * kCanvasSize.x / kCanvasSize.y);
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.offscreen ? static_cast<int>(kCanvasSize.x) : width,
+                            options.offscreen ? static_cast<int>(kCanvasSize.y) : height,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    throw StartupError(std::string("The game's window cannot be opened (") + SDL_GetError() + ").");
+  }
+  SDL_SetWindowMinimumSize(window, 240, 427);
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer == nullptr) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (renderer == nullptr) {
+    SDL_DestroyWindow(window);
+    throw StartupError(std::string("The game cannot draw in its window (") + SDL_GetError() + ").");
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    Log::Info("drawing with {0}", info.name);
+  }
+  SDL_StartTextInput();
+}
+
+Window::~Window() {
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  IMG_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::vec2 Window::ToWorld(int x, int y, const Renderer* drawn) const {
+  int windowW = 1;
+  int windowH = 1;
+  int outputW = 1;
+  int outputH = 1;
+  SDL_GetWindowSize(window, &windowW, &windowH);
+  SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+  const float ratioX = static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW));
+  const float ratioY = static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH));
+  glm::vec2 offset{0.0f};
+  float scale = 1.0f;
+  if (drawn != nullptr) {
+    offset = drawn->CanvasOffset();
+    scale = drawn->CanvasScale();
+  }
+  const glm::vec2 canvas = (glm::vec2(static_cast<float>(x) * ratioX, static_cast<float>(y) * ratioY) - offset) / scale;
+  return {canvas.x - kCanvasSize.x * 0.5f, kCanvasSize.y * 0.5f - canvas.y};
+}
+
+void Window::PumpEvents(Engine& engine, const Renderer* drawn) {
+  PointerInput& input = engine.Input();
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT: engine.RequestQuit(); break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          minimized = true;
+          engine.SetPaused(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+          minimized = false;
+          engine.SetPaused(false);
+        } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+          engine.RequestQuit();
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) input.Press(ToWorld(event.button.x, event.button.y, drawn));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) input.Release(ToWorld(event.button.x, event.button.y, drawn));
+        break;
+      case SDL_MOUSEMOTION: input.Move(ToWorld(event.motion.x, event.motion.y, drawn)); break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        input.Scroll(ToWorld(x, y, drawn), {event.wheel.preciseX, event.wheel.preciseY});
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+          input.Back();
+        } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
+          input.PressEditKey(PointerInput::EditKey::BACKSPACE);
+        } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+          input.PressEditKey(PointerInput::EditKey::ENTER);
+        } else if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+          if (InputField* field = InputField::FocusedField()) field->Paste();
+        }
+        break;
+      case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
+      case SDL_TEXTEDITING: input.Compose(event.edit.text); break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace lk

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace lk {
+
+class Engine;
+class Renderer;
+
+// The game's window and its drawing context: resizable, high-DPI, opened at a size that fits the screen,
+// with the canvas letterboxed inside. It turns the desktop's events into the game's: the mouse is the one
+// finger, the wheel scrolls, Esc is the back key, minimising pauses and restoring resumes, closing quits.
+// With `offscreen` it draws with no display at all (the OpenGL renderer on the offscreen driver).
+class Window {
+ public:
+  struct Options {
+    std::string title = "Lantern Kitchen";
+    bool offscreen = false;
+  };
+
+  // Throws StartupError when there is no display or no way to draw.
+  explicit Window(const Options& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Renderer* RendererHandle() const { return renderer; }
+  SDL_Window* Handle() const { return window; }
+  // Hands the pending events to the engine; `drawn` maps the pointer into the canvas as last drawn.
+  void PumpEvents(Engine& engine, const Renderer* drawn);
+  bool Minimized() const { return minimized; }
+  // Window coordinates (points) to world pixels.
+  glm::vec2 ToWorld(int x, int y, const Renderer* drawn) const;
+
+ private:
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool minimized = false;
+};
+
+}  // namespace lk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "foundation/util/log.h"
+
+namespace lk {
+
+// Finding the scene's one component of a kind.
+class SceneObjectUtil {
+ public:
+  // The existing component of type T in the current scene or among what survives scene loads; otherwise a new
+  // node named after the type, kept across scene loads, with a new T.
+  template <class T>
+  static T* GetInstanceOrCreate() {
+    World& world = Engine::Get().GetWorld();
+    const std::string name(T::kTypeName);
+    for (Node* root : {&world.PersistentRoot(), &world.SceneRoot()}) {
+      if (T* found = root->GetComponentInChildren<T>(true)) {
+        Log::Info("find exist {0}!", name);
+        return found;
+      }
+    }
+    try {
+      Node& node = world.PersistentRoot().AddChild(name);
+      T& created = node.AddComponent<T>();
+      Log::Info("create {0} success", name);
+      return &created;
+    } catch (const std::exception& error) {
+      Log::Error("create {0} fail: {1}", name, error.what());
+      return nullptr;
+    }
+  }
+};
+
+}  // namespace lk
