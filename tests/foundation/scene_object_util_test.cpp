@@ -1,9 +1,12 @@
 #include "foundation/util/scene_object_util.h"
 
+#include "foundation/util/exit_detection_util.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/static_state.h"
 #include "engine/core/time_source.h"
+#include "engine/input/pointer_input.h"
 #include "engine/scene/component.h"
 
 namespace lk {
@@ -23,6 +26,32 @@ TEST(SceneObjectUtilTest, FindsTheOneComponentOrMakesItOnANodeThatSurvivesSceneL
     EXPECT_EQ(made->GetNode().Parent(), &engine.GetWorld().PersistentRoot());
     EXPECT_EQ(SceneObjectUtil::GetInstanceOrCreate<Probe>(), made);
   }
+  StaticState::ResetAll();
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+TEST(ExitDetectionUtilTest, EachBackKeyPressReachesTheHookOnce) {
+  ManualTimeSource time(1'700'000'000'000);
+  {
+    Engine engine(time, LK_ASSET_DIR, 1);
+    auto& exit = engine.GetWorld().PersistentRoot().AddChild("ExitDetectionUtil").AddComponent<ExitDetectionUtil>();
+    EXPECT_EQ(ExitDetectionUtil::instance, &exit);
+    int asked = 0;
+    engine.Input().Back();
+    engine.RunFrame(0.02f, false);  // no hook yet
+    exit.onExistDetectAction = [&] { ++asked; };
+    engine.Input().Back();
+    engine.RunFrame(0.02f, false);
+    engine.RunFrame(0.02f, false);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(SceneObjectUtil::IsPointerOverUIObject());
+  }
+  EXPECT_EQ(ExitDetectionUtil::instance, nullptr);
   StaticState::ResetAll();
 }
 

@@ -10,9 +10,12 @@
 
 namespace lk {
 
-// Finding the scene's one component of a kind.
+// Finding the scene's one component of a kind, and whether the pointer is over the interface.
 class SceneObjectUtil {
  public:
+  // True when an interface element that takes touches lies under the pointer, covered or not.
+  static bool IsPointerOverUIObject();
+
   // The existing component of type T in the current scene or among what survives scene loads; otherwise a new
   // node named after the type, kept across scene loads, with a new T.
   template <class T>
