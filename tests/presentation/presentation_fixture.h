@@ -87,6 +87,10 @@ class PresentationFixture {
           "<node name=\"CareTestWindow\" component=\"CareTestWindow\" include=\"Prefab/Style/Dialog\"/>\n");
     Write("prefab/Test/FreeTestWindow.xml",
           "<node name=\"FreeTestWindow\" component=\"FreeTestWindow\" include=\"Prefab/Style/Dialog\"/>\n");
+    for (const char* name : {"BankWindow", "SubsidyWindow"}) {
+      Write(std::string("prefab/Test/") + name + ".xml",
+            std::string("<node name=\"") + name + "\" component=\"" + name + "\" include=\"Prefab/Style/Dialog\"/>\n");
+    }
     Write("prefab/Test/PlainTestPanel.xml", "<node name=\"PlainTestPanel\" component=\"PlainTestPanel\"/>\n");
   }
 };

@@ -1,10 +1,11 @@
 #include "presentation/media/object_mgr.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/scene/component_registry.h"
 #include "foundation/util/log.h"
-#include "presentation/media/object_pool.h"
+#include "foundation/util/object_pool.h"
 
 namespace lk {
 
@@ -71,7 +72,12 @@ Node* ObjectMgr::Get(std::string_view typeName, Node* parent) {
   if (pool == nullptr) {
     return nullptr;
   }
-  return pool->Get(parent != nullptr ? *parent : GetNode());
+  try {
+    return &pool->Get(parent != nullptr ? *parent : GetNode());
+  } catch (const std::exception& error) {
+    Log::Error("pooled type {0} failed to build: {1}", typeName, error.what());
+    return nullptr;
+  }
 }
 
 void ObjectMgr::Free(std::string_view typeName, Node& obj) {
