@@ -28,7 +28,6 @@ class AudioTest : public ::testing::Test {
   // A game start: a new engine over the built sounds, its audio manager set up from the record.
   struct Run : testing::PresentationFixture {
     explicit Run(SavedSwitches& saved) {
-      std::filesystem::create_directory_symlink(std::filesystem::path(LK_ASSET_DIR) / "sound", dir / "sound");
       audio = &engine->GetWorld().SceneRoot().AddChild("AudioMgr").AddComponent<AudioMgr>();
       audio->Init();
       audio->PostInit(&saved);

@@ -32,6 +32,13 @@ class PresentationFixture {
     std::filesystem::create_directories(dir);
     std::filesystem::copy(std::filesystem::path(LK_SOURCE_DIR) / "assets" / "prefab", dir / "prefab",
                           std::filesystem::copy_options::recursive);
+    // The built pictures and sounds, as the game finds them beside its templates.
+    for (const char* built : {"atlas", "sound", "skeleton"}) {
+      const std::filesystem::path from = std::filesystem::path(LK_ASSET_DIR) / built;
+      if (std::filesystem::exists(from)) {
+        std::filesystem::create_directory_symlink(from, dir / built);
+      }
+    }
     WriteTestTemplates();
     engine = std::make_unique<Engine>(time, dir, 1);
     PresentationPorts::moveGuestPauseSwitches = [this](int delta) {
