@@ -8,7 +8,9 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "presentation/ui/item_cell.h"
 #include "presentation/ui/localization_text.h"
+#include "presentation/ui/price_button.h"
 #include "presentation/ui/window_base.h"
 #include "presentation/ui/window_mgr.h"
 #include "tests/presentation/presentation_fixture.h"
@@ -28,9 +30,13 @@ TEST(LookTest, DrawsADialogAndAToast) {
   }
   Engine& engine = *fixture.engine;
   engine.AttachRenderer(std::make_unique<Renderer>(window->RendererHandle(), engine.GetAssets()));
-  auto* dialog = dynamic_cast<WindowBase*>(fixture.mgr->ShowByName("ConfirmTestWindow"));
+  auto* dialog = dynamic_cast<WindowBase*>(fixture.mgr->ShowByName("TabsTestWindow"));
   ASSERT_NE(dialog, nullptr);
-  dialog->GetNode().FindDeep("title")->GetComponent<LocalizationText>()->SetText("出售菜餚");
+  dialog->title->SetText("銀行");
+  Node& body = *dialog->body;
+  body.FindDeep("reward")->GetComponent<ItemCell>()->Show("texture/common/coin", 12500);
+  body.FindDeep("single")->GetComponent<ItemCell>()->Show("texture/home/bank/diamond/diamond2", 60);
+  body.FindDeep("buyBtn")->GetComponent<PriceButton>()->SetPrice(PriceButton::DIAMOND_SPRITE, 30);
   fixture.Seconds(0.5);
   fixture.mgr->ShowToast("金幣不足，去銀行看看吧");
   fixture.Seconds(0.5);
