@@ -10,10 +10,10 @@
 #include <sys/resource.h>
 
 #include "engine/core/engine.h"
-#include "engine/platform/game.h"
 #include "engine/core/problems.h"
 #include "engine/core/time_source.h"
 #include "engine/events/event.h"
+#include "engine/platform/game.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/testing/play_driver.h"

@@ -33,8 +33,8 @@ Window::Window(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw StartupError(std::string("No display was found to open the game's window (") + SDL_GetError() + ").");
   }
-  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
-  if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+  const std::string videoDriver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.offscreen && (videoDriver == "offscreen" || videoDriver == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw StartupError("No display was found to open the game's window.");
   }
