@@ -105,7 +105,6 @@ int main(int argc, char** argv) {
   setenv("LANG", "zh_TW.UTF-8", 1);
   setenv("LC_ALL", "zh_TW.UTF-8", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!scene.empty()) setenv("LK_FIRST_SCENE", std::filesystem::absolute(scene).c_str(), 1);
 
   bool allOk = true;
   try {
@@ -122,7 +121,10 @@ int main(int argc, char** argv) {
     lk::Window window({.title = "playtest", .offscreen = true});
     lk::ManualTimeSource time(now);
     const lk::GameContext context{time, assets, folder.Path(), settings, seed, true};
-    std::unique_ptr<lk::Game> game = lk::Game::Create(context);
+    // A scene file of its own (the gallery) is played by the engine alone, whatever game this build holds.
+    std::unique_ptr<lk::Game> game =
+        scene.empty() ? lk::Game::Create(context)
+                      : std::make_unique<lk::SceneGame>(context, std::filesystem::absolute(scene).string());
     if (!game) throw lk::StartupError("This build holds no game to play.");
     lk::Engine& engine = game->GetEngine();
     engine.AttachRenderer(std::make_unique<lk::Renderer>(window.RendererHandle(), engine.GetAssets()));
