@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
   try {
     lk::GameLoop::CatchSignals();
     const std::filesystem::path assets = AssetRoot(argv[0]);
-    const lk::Settings settings = lk::Settings::Load(
-        assets / "settings.json",
-        settingsFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(settingsFile));
+    const lk::Settings settings =
+        lk::Settings::Load(assets / "settings.json",
+                           settingsFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(settingsFile));
     lk::DataFolder data(dataDir.empty() ? lk::DataFolder::DefaultPath() : std::filesystem::path(dataDir));
     lk::Window window({});
     lk::SystemTimeSource time;

@@ -52,9 +52,9 @@ class Placed:
     y: int
 
 
-def load_families() -> list:
+def load_families(folder: Path | None = None) -> list:
     modules = []
-    for file in sorted((HERE / "families").glob("*.py")):
+    for file in sorted((folder or HERE / "families").glob("*.py")):
         if file.name.startswith("_"):
             continue
         spec = importlib.util.spec_from_file_location(f"family_{file.stem}", file)
@@ -139,7 +139,8 @@ def pack_group(items: list[Rendered]) -> list[tuple[int, int, list[Placed]]]:
     order = sorted(items, key=lambda r: (-r.height, -r.width, r.sprite.path))
     widest = max(r.width for r in order) + 2 * PADDING
     best = None
-    for width in range(max(128, (widest + 63) // 64 * 64), max(PAGE_LIMIT, widest) + 1, 64):
+    narrowest = max(128, (widest + 63) // 64 * 64)
+    for width in range(narrowest, max(PAGE_LIMIT, narrowest) + 1, 64):
         pages = pack_shelves(order, width)
         area = sum(w * h for w, h, _ in pages)
         if best is None or area < best[0] or (area == best[0] and len(pages) < len(best[1])):
@@ -274,14 +275,22 @@ def grid_sheet(ctx: SheetContext, rows: list[list[str | None]], cell: float = 13
 
 
 def render_sheet(svg: str, name: str, cache: Path, target: Path) -> None:
-    key = hashlib.sha1(svg.encode("utf-8")).hexdigest()
+    key = hashlib.sha1(("png8:" + svg).encode("utf-8")).hexdigest()
     source = cache / f"sheet_{name}_{key[:12]}.svg"
     png = cache / "sheets" / f"{key}.png"
     if not png.exists():
         source.write_text(svg, encoding="utf-8")
         png.parent.mkdir(parents=True, exist_ok=True)
-        result = subprocess.run(["rsvg-convert", "-f", "png", "-o", str(png), str(source)], capture_output=True)
+        full = png.with_suffix(".full.png")
+        result = subprocess.run(["rsvg-convert", "-f", "png", "-o", str(full), str(source)], capture_output=True)
         source.unlink(missing_ok=True)
+        if result.returncode != 0:
+            full.unlink(missing_ok=True)
+            raise BuildError(f"contact sheet {name}: {result.stderr.decode(errors='replace')}")
+        # Sheets are for looking at: 255 colours keep them a quarter of the size.
+        result = subprocess.run(["convert", str(full), "+dither", "-colors", "255", f"PNG8:{png}"],
+                                capture_output=True)
+        full.unlink(missing_ok=True)
         if result.returncode != 0:
             png.unlink(missing_ok=True)
             raise BuildError(f"contact sheet {name}: {result.stderr.decode(errors='replace')}")
@@ -297,11 +306,11 @@ def write_if_changed(path: Path, text: str) -> None:
     path.write_text(text, encoding="utf-8")
 
 
-def build(src: Path, out: Path, jobs: int) -> dict:
+def build(src: Path, out: Path, jobs: int, families_dir: Path | None = None) -> dict:
     art = src / "art"
     cache = out.parent / "art_cache"
     cache.mkdir(parents=True, exist_ok=True)
-    families = load_families()
+    families = load_families(families_dir)
 
     sprites: list[Sprite] = []
     owner: dict[str, str] = {}

@@ -117,17 +117,18 @@ class Checker:
                 ok = False
         return ok
 
-    def text_key(self, table, row, field, key, placeholders=None):
+    def text_key(self, table, row, field, key, placeholders=None, allowed=None):
         if not isinstance(key, str) or not key:
             self.fail(table, row, field, "no text key")
             return
         if key not in self.language:
             self.fail(table, row, field, f"text '{key}' is missing from the language table")
             return
-        if placeholders is not None:
-            found = self.placeholders(self.language[key]["zh_CN"])
-            if sorted(set(found)) != sorted(placeholders):
-                self.fail(table, row, field, f"text '{key}' has placeholders {found}, expected {placeholders}")
+        found = self.placeholders(self.language[key]["zh_CN"])
+        if placeholders is not None and sorted(set(found)) != sorted(placeholders):
+            self.fail(table, row, field, f"text '{key}' has placeholders {found}, expected {placeholders}")
+        if allowed is not None and not set(found) <= set(allowed):
+            self.fail(table, row, field, f"text '{key}' has placeholders {found}; the code fills only {allowed}")
 
     # ---------------------------------------------------------------- items
     def check_item(self, table, row, field, item, allowed=REWARD_TYPES):
@@ -179,6 +180,35 @@ class Checker:
             self.yielded_items.append(item)
 
     # ---------------------------------------------------------------- the checks
+    def check_roster(self):
+        """Pictures are drawn from the roster page: every dish, material and drink has its row there."""
+        path = self.config.parents[1] / "docs" / "roster.md"
+        if not path.exists():
+            path = ROOT / "docs" / "roster.md"
+        roster = read_roster(path)
+        for table in ROSTER_SECTIONS.values():
+            drawn = roster.get(table, {})
+            for row in self.rows(table):
+                icon = drawn.get(row.get("id"))
+                if icon is None:
+                    self.fail(table, f"id={row.get('id')}", "icon", "has no row on the roster page, so no picture")
+                elif icon != row.get("icon"):
+                    self.fail(table, f"id={row.get('id')}", "icon", f"'{row.get('icon')}' differs from the roster's "
+                                                                    f"'{icon}'")
+
+    def check_pictures(self):
+        """Every dish, material and drink has its drawing among the art sources."""
+        art = self.config.parent / "art"
+        if not art.is_dir():
+            art = ROOT / "assets" / "art"
+        if not art.is_dir():
+            return
+        for table, folder in (("normal_dish", "dishes"), ("special_dish", "dishes"), ("material", "goods"),
+                              ("drink", "goods")):
+            for row in self.rows(table):
+                if not (art / folder / f"{row.get('icon')}.svg").is_file():
+                    self.fail(table, f"id={row.get('id')}", "icon", f"no picture art/{folder}/{row.get('icon')}.svg")
+
     def run(self):
         if not self.load():
             return self.errors
@@ -200,6 +230,8 @@ class Checker:
         self.check_named_texts()
         self.check_standin()
         self.check_yields()
+        self.check_roster()
+        self.check_pictures()
         return self.errors
 
     def check_dishes(self):
@@ -280,6 +312,11 @@ class Checker:
                     break
             if b.get("buildCoin", 0) < a.get("buildCoin", 0):
                 self.fail("normal_dish", f"id={b['id']}", "buildCoin", f"costs less than dish {a['id']} before it")
+        special = sorted(self.rows("special_dish"), key=lambda r: (r.get("unlockLevel", 0), r.get("id", 0)))
+        for a, b in zip(special, special[1:]):
+            if any(b["productSellCoin"] / pb <= a["productSellCoin"] / pa
+                   for pa, pb in zip(a.get("prodTime", []), b.get("prodTime", []))):
+                self.fail("special_dish", f"id={b['id']}", "productSellCoin", f"earns no more than dish {a['id']}")
         formula_normals = [r for r in normal if r.get("formulaId", -1) >= 0 and r.get("formulaNumber", 0) > 0]
         if not formula_normals:
             self.fail("normal_dish", "-", "formulaId", "at least one normal dish must unlock by formula")
@@ -476,8 +513,8 @@ class Checker:
             if levels[0].get("unlockLevel") != 1 or levels[0].get("unlockCost") != 0:
                 self.fail("table_unlock", name, "tableUnlockList[0]", "level 1 is every table's start")
             for a, b in zip(levels, levels[1:]):
-                if b.get("unlockLevel", 0) < a.get("unlockLevel", 0) or b.get("unlockCost", 0) <= a.get("unlockCost", 0) \
-                        or b.get("gain", 0) <= a.get("gain", 0):
+                if b.get("unlockLevel", 0) < a.get("unlockLevel", 0) or \
+                        b.get("unlockCost", 0) <= a.get("unlockCost", 0) or b.get("gain", 0) <= a.get("gain", 0):
                     self.fail("table_unlock", name, f"tableUnlockList[{b.get('tableLevel')}]",
                               "level, price and gain must rise with the table level")
 
@@ -499,7 +536,7 @@ class Checker:
             if row.get("id") not in GUEST_IDS:
                 self.fail("special_guest_appoint", name, "id", "is not a guest")
             for word in row.get("wordList", []):
-                self.text_key("special_guest_appoint", name, "wordList", word.get("word"))
+                self.text_key("special_guest_appoint", name, "wordList", word.get("word"), allowed=["{0}"])
         for row in self.rows("boss_dialogue"):
             name = f"id={row.get('id')}"
             for n in row.get("guestidList", []):
@@ -511,7 +548,7 @@ class Checker:
             if not row.get("dialogue"):
                 self.fail("boss_dialogue", name, "dialogue", "needs at least one line")
             for key in row.get("dialogue", []):
-                self.text_key("boss_dialogue", name, "dialogue", key)
+                self.text_key("boss_dialogue", name, "dialogue", key, allowed=["{0}"])
                 if not row.get("dishidList") and key in self.language and "{0}" in self.language[key]["zh_CN"]:
                     self.fail("boss_dialogue", name, "dialogue", f"'{key}' names a dish but the row lists none")
         lines = sum(len(r.get("dialogue", [])) for r in self.rows("boss_dialogue"))
@@ -519,13 +556,14 @@ class Checker:
             self.fail("boss_dialogue", "-", "dialogue", f"has {lines} lines, the game wants at least 30")
         mora = self.t.get("mora", {})
         for key in mora.get("userLanguageList", []):
-            self.text_key("mora", "userLanguageList", "-", key)
+            self.text_key("mora", "userLanguageList", "-", key, [])
         pairs = set()
         for entry in mora.get("businessman", []):
             for status in entry.get("businessmanStatusList", []):
                 pairs.add((entry.get("userStatusEnum"), status.get("businessmanStatusEnum")))
                 for key in status.get("businessmanLanguageList", []):
-                    self.text_key("mora", f"userStatus={entry.get('userStatusEnum')}", "businessmanLanguageList", key)
+                    self.text_key("mora", f"userStatus={entry.get('userStatusEnum')}", "businessmanLanguageList",
+                                  key, [])
         missing = {(u, b) for u in (1, 2, 3, 4) for b in (1, 2, 3)} - pairs
         if missing:
             self.fail("mora", "businessman", "-", f"no lines for (result, mood) {sorted(missing)}")
@@ -798,9 +836,7 @@ class Checker:
         for key, marks in NAMED_TEXTS.items():
             self.text_key("language", key, "-", key, marks)
         for key in WAITER_TEXTS:
-            self.text_key("language", key, "-", key)
-        for n in (1, 2):
-            self.text_key("language", "waiter_dialogue", "-", f"waiter_dialogue_{n}")
+            self.text_key("language", key, "-", key, allowed=["{0}", "{1}", "{2}", "{3}", "{4}"])
 
     def check_standin(self):
         path = self.standin / "products.json"
@@ -881,6 +917,23 @@ class Checker:
                 if row["formulaId"] not in yielded_formulas and d not in unlocked_by_reward:
                     table = "normal_dish" if row["type"] == 1 else "special_dish"
                     self.fail(table, f"id={d}", "formulaId", "nothing yields this dish's formula")
+
+
+ROSTER_SECTIONS = {"Normal dishes": "normal_dish", "Special dishes": "special_dish", "Materials": "material",
+                   "Drinks": "drink"}
+
+
+def read_roster(path: Path) -> dict:
+    """The id -> icon tables of the roster page, which the artists draw from, by table name."""
+    found, current = {}, None
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line.startswith("## "):
+            current = next((t for title, t in ROSTER_SECTIONS.items() if line[3:].startswith(title)), None)
+            continue
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if current and len(cells) >= 2 and cells[0].isdigit():
+            found.setdefault(current, {})[int(cells[0])] = cells[1]
+    return found
 
 
 def main() -> int:

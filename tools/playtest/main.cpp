@@ -115,9 +115,9 @@ int main(int argc, char** argv) {
     lk::Log::ToFile((data / "playtest.log").string());
     if (now < 0) now = std::max(RealNowMs(), LastEnd(standin));
     const std::filesystem::path assets = ExecutableDir() / "assets";
-    const lk::Settings settings = lk::Settings::Load(
-        assets / "settings.json",
-        settingsFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(settingsFile));
+    const lk::Settings settings =
+        lk::Settings::Load(assets / "settings.json",
+                           settingsFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(settingsFile));
     lk::DataFolder folder(data);
     lk::Window window({.title = "playtest", .offscreen = true});
     lk::ManualTimeSource time(now);

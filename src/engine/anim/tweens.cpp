@@ -18,8 +18,7 @@ template <class T, class Get, class Set>
 std::unique_ptr<Tween> Between(const Object& owner, T to, float duration, Get get, Set set) {
   auto from = std::make_shared<T>();
   return std::make_unique<Tween>(
-      owner, duration, [from, get] { *from = get(); },
-      [from, to, set](float t) { set(*from + (to - *from) * t); });
+      owner, duration, [from, get] { *from = get(); }, [from, to, set](float t) { set(*from + (to - *from) * t); });
 }
 
 float Punch(float t, int vibrato, float elasticity) {
@@ -34,35 +33,38 @@ using Make = Tweens::Make;
 
 std::unique_ptr<Tween> Make::Move(Node& node, glm::vec2 to, float duration) {
   Handle<Node> n = &node;
-  return Between(node, to, duration, [n] { return glm::vec2(n->LocalPosition()); },
-                 [n](glm::vec2 v) { n->SetLocalPosition(v); });
+  return Between(
+      node, to, duration, [n] { return glm::vec2(n->LocalPosition()); }, [n](glm::vec2 v) { n->SetLocalPosition(v); });
 }
 
 std::unique_ptr<Tween> Make::MoveWorld(Node& node, glm::vec2 to, float duration) {
   Handle<Node> n = &node;
-  return Between(node, to, duration, [n] { return glm::vec2(n->WorldPosition()); },
-                 [n](glm::vec2 v) { n->SetWorldPosition(v); });
+  return Between(
+      node, to, duration, [n] { return glm::vec2(n->WorldPosition()); }, [n](glm::vec2 v) { n->SetWorldPosition(v); });
 }
 
 std::unique_ptr<Tween> Make::Scale(Node& node, glm::vec2 to, float duration) {
   Handle<Node> n = &node;
-  return Between(node, to, duration, [n] { return n->LocalScale(); }, [n](glm::vec2 v) { n->SetLocalScale(v); });
+  return Between(
+      node, to, duration, [n] { return n->LocalScale(); }, [n](glm::vec2 v) { n->SetLocalScale(v); });
 }
 
 std::unique_ptr<Tween> Make::Rotate(Node& node, float degrees, float duration) {
   Handle<Node> n = &node;
-  return Between(node, degrees, duration, [n] { return n->LocalRotation(); },
-                 [n](float v) { n->SetLocalRotation(v); });
+  return Between(
+      node, degrees, duration, [n] { return n->LocalRotation(); }, [n](float v) { n->SetLocalRotation(v); });
 }
 
 std::unique_ptr<Tween> Make::Fade(Node& node, float alpha, float duration) {
   Handle<Node> n = &node;
-  return Between(node, alpha, duration, [n] { return n->Alpha(); }, [n](float v) { n->SetAlpha(v); });
+  return Between(
+      node, alpha, duration, [n] { return n->Alpha(); }, [n](float v) { n->SetAlpha(v); });
 }
 
 std::unique_ptr<Tween> Make::FadeGraphic(Graphic& graphic, float alpha, float duration) {
   Handle<Graphic> g = &graphic;
-  return Between(graphic, alpha, duration, [g] { return g->GetColor().a; }, [g](float v) { g->SetColorAlpha(v); });
+  return Between(
+      graphic, alpha, duration, [g] { return g->GetColor().a; }, [g](float v) { g->SetColorAlpha(v); });
 }
 
 std::unique_ptr<Tween> Make::ColorTo(Graphic& graphic, Color to, float duration) {
@@ -83,7 +85,9 @@ std::unique_ptr<Tween> Make::PunchScale(Node& node, glm::vec2 punch, float durat
   auto start = std::make_shared<glm::vec2>();
   auto tween = std::make_unique<Tween>(
       node, duration, [start, n] { *start = n->LocalScale(); },
-      [start, n, punch, vibrato, elasticity](float t) { n->SetLocalScale(*start + punch * Punch(t, vibrato, elasticity)); });
+      [start, n, punch, vibrato, elasticity](float t) {
+        n->SetLocalScale(*start + punch * Punch(t, vibrato, elasticity));
+      });
   tween->ease = Ease::LINEAR;
   return tween;
 }
@@ -128,6 +132,8 @@ TweenHandle Tweens::DelayedCall(const Object& owner, float duration, std::functi
 
 void Tweens::Kill(const Object& owner, bool complete) { Engine::Get().Tweens().KillOwner(owner, complete); }
 
-TweenHandle Tweens::Start(std::unique_ptr<Tween> tween) { return TweenHandle(&Engine::Get().Tweens().Add(std::move(tween))); }
+TweenHandle Tweens::Start(std::unique_ptr<Tween> tween) {
+  return TweenHandle(&Engine::Get().Tweens().Add(std::move(tween)));
+}
 
 }  // namespace lk

@@ -56,7 +56,8 @@ class Tweens {
   static TweenHandle Value(const Object& owner, float from, float to, float duration, std::function<void(float)> set) {
     return Start(Make::Value(owner, from, to, duration, std::move(set)));
   }
-  static TweenHandle PunchScale(Node& node, glm::vec2 punch, float duration, int vibrato = 10, float elasticity = 1.0f) {
+  static TweenHandle PunchScale(Node& node, glm::vec2 punch, float duration, int vibrato = 10,
+                                float elasticity = 1.0f) {
     return Start(Make::PunchScale(node, punch, duration, vibrato, elasticity));
   }
   static TweenHandle PunchPosition(Node& node, glm::vec2 punch, float duration, int vibrato = 10,

@@ -23,7 +23,7 @@ std::shared_ptr<spdlog::logger>& Logger() {
 
 void Log::ToFile(const std::string& path) {
   Logger() = std::make_shared<spdlog::logger>("lk", std::make_shared<spdlog::sinks::basic_file_sink_st>(path, true));
-  Logger()->flush_on(spdlog::level::warn);
+  Logger()->flush_on(spdlog::level::info);
 }
 
 void Log::ToStderr() { Logger() = StderrLogger(); }

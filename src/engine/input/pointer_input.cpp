@@ -87,8 +87,8 @@ std::vector<Collider*> PointerInput::HitColliders(glm::vec2 worldPoint) {
     Node* node = stack.back();
     stack.pop_back();
     if (!node->ActiveInHierarchy() || node->DestroyQueued()) continue;
-    if (auto* collider = node->GetComponent<Collider>(); collider != nullptr && collider->Enabled() &&
-                                                          collider->Hit(worldPoint)) {
+    if (auto* collider = node->GetComponent<Collider>();
+        collider != nullptr && collider->Enabled() && collider->Hit(worldPoint)) {
       found.emplace_back(node->WorldPosition().z, collider);
     }
     for (auto it = node->Children().rbegin(); it != node->Children().rend(); ++it) stack.push_back(it->get());
@@ -109,25 +109,32 @@ Node* PointerInput::HitTop(glm::vec2 worldPoint) {
 }
 
 bool PointerInput::SendDown(Node& node, PointerEvent& e) {
-  return SendTo<IPointerDownHandler>(node, [&](auto& h) { h.OnPointerDown(e); }, "pointer down");
+  return SendTo<IPointerDownHandler>(
+      node, [&](auto& h) { h.OnPointerDown(e); }, "pointer down");
 }
 bool PointerInput::SendUp(Node& node, PointerEvent& e) {
-  return SendTo<IPointerUpHandler>(node, [&](auto& h) { h.OnPointerUp(e); }, "pointer up");
+  return SendTo<IPointerUpHandler>(
+      node, [&](auto& h) { h.OnPointerUp(e); }, "pointer up");
 }
 bool PointerInput::SendClick(Node& node, PointerEvent& e) {
-  return SendTo<IPointerClickHandler>(node, [&](auto& h) { h.OnPointerClick(e); }, "pointer click");
+  return SendTo<IPointerClickHandler>(
+      node, [&](auto& h) { h.OnPointerClick(e); }, "pointer click");
 }
 bool PointerInput::SendBeginDrag(Node& node, PointerEvent& e) {
-  return SendTo<IBeginDragHandler>(node, [&](auto& h) { h.OnBeginDrag(e); }, "begin drag");
+  return SendTo<IBeginDragHandler>(
+      node, [&](auto& h) { h.OnBeginDrag(e); }, "begin drag");
 }
 bool PointerInput::SendDrag(Node& node, PointerEvent& e) {
-  return SendTo<IDragHandler>(node, [&](auto& h) { h.OnDrag(e); }, "drag");
+  return SendTo<IDragHandler>(
+      node, [&](auto& h) { h.OnDrag(e); }, "drag");
 }
 bool PointerInput::SendEndDrag(Node& node, PointerEvent& e) {
-  return SendTo<IEndDragHandler>(node, [&](auto& h) { h.OnEndDrag(e); }, "end drag");
+  return SendTo<IEndDragHandler>(
+      node, [&](auto& h) { h.OnEndDrag(e); }, "end drag");
 }
 bool PointerInput::SendScroll(Node& node, PointerEvent& e) {
-  return SendTo<IScrollHandler>(node, [&](auto& h) { h.OnScroll(e); }, "scroll");
+  return SendTo<IScrollHandler>(
+      node, [&](auto& h) { h.OnScroll(e); }, "scroll");
 }
 
 void PointerInput::DoPress(glm::vec2 at) {

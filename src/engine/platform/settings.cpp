@@ -32,10 +32,10 @@ void Settings::Apply(const std::string& json, const std::string& name) {
   if (!document.is_object()) {
     throw StartupError("The settings file " + name + " must hold one JSON object.");
   }
-  std::string* const fields[] = {&version, &serverUrl, &reportUrl, &appSecret, &storageKey, &storageKeyAppend,
-                                 &legacyDbPath};
-  const char* const names[] = {"version", "serverUrl", "reportUrl", "appSecret", "storageKey", "storageKeyAppend",
-                               "legacyDbPath"};
+  std::string* const fields[] = {&version,    &serverUrl,        &reportUrl,   &appSecret,
+                                 &storageKey, &storageKeyAppend, &legacyDbPath};
+  const char* const names[] = {"version",    "serverUrl",        "reportUrl",   "appSecret",
+                               "storageKey", "storageKeyAppend", "legacyDbPath"};
   for (const auto& [key, value] : document.items()) {
     bool known = false;
     for (std::size_t i = 0; i < std::size(names); ++i) {

@@ -26,9 +26,9 @@ std::unique_ptr<Texture> MakeTexture(SDL_Renderer* renderer, int size, bool chec
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const bool dark = checker && ((x / 4 + y / 4) % 2 == 0);
-      pixels[y * (surface->pitch / 4) + x] =
-          checker ? (dark ? SDL_MapRGBA(surface->format, 200, 0, 200, 255) : SDL_MapRGBA(surface->format, 40, 40, 40, 255))
-                  : SDL_MapRGBA(surface->format, 255, 255, 255, 255);
+      pixels[y * (surface->pitch / 4) + x] = checker ? (dark ? SDL_MapRGBA(surface->format, 200, 0, 200, 255)
+                                                             : SDL_MapRGBA(surface->format, 40, 40, 40, 255))
+                                                     : SDL_MapRGBA(surface->format, 255, 255, 255, 255);
     }
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -73,8 +73,8 @@ void Assets::LoadIndex() {
     const nlohmann::json index = nlohmann::json::parse(in);
     const std::filesystem::path folder = file.parent_path();
     for (const auto& page : index.at("pages")) {
-      pages.push_back(std::make_unique<AtlasPage>(folder / page.at("file").get<std::string>(), page.at("width").get<int>(),
-                                                  page.at("height").get<int>()));
+      pages.push_back(std::make_unique<AtlasPage>(folder / page.at("file").get<std::string>(),
+                                                  page.at("width").get<int>(), page.at("height").get<int>()));
     }
     for (const auto& [name, entry] : index.at("sprites").items()) {
       Sprite sprite;

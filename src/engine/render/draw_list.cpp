@@ -52,7 +52,8 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, BlendMode blend) {
       return last;
     }
   }
-  batches.push_back({texture, clipped, clip, blend, static_cast<int>(vertices.size()), static_cast<int>(indices.size()), 0});
+  batches.push_back(
+      {texture, clipped, clip, blend, static_cast<int>(vertices.size()), static_cast<int>(indices.size()), 0});
   return batches.back();
 }
 

@@ -17,8 +17,6 @@ namespace lk {
 class Assets;
 class Texture;
 
-
-
 // The triangles of one frame, batched: consecutive quads with the same texture, clip and blending become one
 // draw call. Graphics add their shapes in world pixels; the list maps them to the output with the frame's
 // scale and letterbox offset.

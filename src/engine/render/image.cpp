@@ -148,18 +148,20 @@ void Image::DrawSliced(DrawList& list, const Texture* texture, const Sprite& cur
   bottom *= fitY;
   const float xs[4] = {rect.min.x, rect.min.x + left, rect.Max().x - right, rect.Max().x};
   const float ys[4] = {rect.min.y, rect.min.y + bottom, rect.Max().y - top, rect.Max().y};
-  const float us[4] = {uv.min.x, uv.min.x + current.border[0] * uvPerPixel.x, uv.max.x - current.border[2] * uvPerPixel.x,
-                       uv.max.x};
-  const float vs[4] = {uv.max.y, uv.max.y - current.border[3] * uvPerPixel.y, uv.min.y + current.border[1] * uvPerPixel.y,
-                       uv.min.y};
+  const float us[4] = {uv.min.x, uv.min.x + current.border[0] * uvPerPixel.x,
+                       uv.max.x - current.border[2] * uvPerPixel.x, uv.max.x};
+  const float vs[4] = {uv.max.y, uv.max.y - current.border[3] * uvPerPixel.y,
+                       uv.min.y + current.border[1] * uvPerPixel.y, uv.min.y};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) {
         continue;
       }
       const glm::vec2 corners[4] = {node.LocalToWorld({xs[col], ys[row]}), node.LocalToWorld({xs[col + 1], ys[row]}),
-                                    node.LocalToWorld({xs[col + 1], ys[row + 1]}), node.LocalToWorld({xs[col], ys[row + 1]})};
-      const glm::vec2 uvs[4] = {{us[col], vs[row]}, {us[col + 1], vs[row]}, {us[col + 1], vs[row + 1]}, {us[col], vs[row + 1]}};
+                                    node.LocalToWorld({xs[col + 1], ys[row + 1]}),
+                                    node.LocalToWorld({xs[col], ys[row + 1]})};
+      const glm::vec2 uvs[4] = {
+          {us[col], vs[row]}, {us[col + 1], vs[row]}, {us[col + 1], vs[row + 1]}, {us[col], vs[row + 1]}};
       list.Quad(texture, corners, uvs, tint, blend);
     }
   }
@@ -231,8 +233,9 @@ void Image::Bind(Binder& bind) {
     SetSprite(name);
   }
   bind.Field("type", type, {{"simple", Type::SIMPLE}, {"sliced", Type::SLICED}, {"filled", Type::FILLED}});
-  bind.Field("fill", fillMethod,
-             {{"horizontal", FillMethod::HORIZONTAL}, {"vertical", FillMethod::VERTICAL}, {"radial", FillMethod::RADIAL}});
+  bind.Field(
+      "fill", fillMethod,
+      {{"horizontal", FillMethod::HORIZONTAL}, {"vertical", FillMethod::VERTICAL}, {"radial", FillMethod::RADIAL}});
   if (bind.Field("fill-amount", fillAmount)) {
     SetFillAmount(fillAmount);
   }

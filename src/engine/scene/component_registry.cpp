@@ -1,6 +1,7 @@
 #include "engine/scene/component_registry.h"
 
 #include <map>
+#include <set>
 
 #include "engine/scene/component.h"
 
@@ -14,6 +15,11 @@ std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
 
 std::map<std::string, std::vector<std::string>, std::less<>>& Tags() {
   static std::map<std::string, std::vector<std::string>, std::less<>> tags{{"node", {}}};
+  return tags;
+}
+
+std::set<std::string, std::less<>>& Overridden() {
+  static std::set<std::string, std::less<>> tags;
   return tags;
 }
 
@@ -41,6 +47,14 @@ std::vector<std::string> ComponentRegistry::Names() {
 }
 
 bool TagRegistry::Register(std::string_view tag, std::vector<std::string> components) {
+  if (!Overridden().contains(std::string(tag))) {
+    Tags()[std::string(tag)] = std::move(components);
+  }
+  return true;
+}
+
+bool TagRegistry::Override(std::string_view tag, std::vector<std::string> components) {
+  Overridden().insert(std::string(tag));
   Tags()[std::string(tag)] = std::move(components);
   return true;
 }

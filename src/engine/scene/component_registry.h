@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,9 +28,8 @@ class ComponentRegistry {
 class TagRegistry {
  public:
   static bool Register(std::string_view tag, std::vector<std::string> components);
-  static bool Register(std::string_view tag, std::initializer_list<const char*> components) {
-    return Register(tag, std::vector<std::string>(components.begin(), components.end()));
-  }
+  // A higher layer's meaning of an element, which wins over Register whatever the order of static start-up.
+  static bool Override(std::string_view tag, std::vector<std::string> components);
   // Null when the element is unknown.
   static const std::vector<std::string>* Find(std::string_view tag);
 };
@@ -43,6 +41,9 @@ class TagRegistry {
 #define LK_REGISTER_COMPONENT(Type)                                                                          \
   static const bool LK_REGISTER_CONCAT(lkRegisteredComponent, __LINE__) = ::lk::ComponentRegistry::Register( \
       Type::kTypeName, []() -> std::unique_ptr<::lk::Component> { return std::make_unique<Type>(); })
-#define LK_REGISTER_TAG(tag, ...) \
-  static const bool LK_REGISTER_CONCAT(lkRegisteredTag, __LINE__) = ::lk::TagRegistry::Register( \
-      tag, std::initializer_list<const char*>{__VA_ARGS__})
+#define LK_REGISTER_TAG(tag, ...)                                   \
+  static const bool LK_REGISTER_CONCAT(lkRegisteredTag, __LINE__) = \
+      ::lk::TagRegistry::Register(tag, std::vector<std::string> __VA_ARGS__)
+#define LK_OVERRIDE_TAG(tag, ...)                                   \
+  static const bool LK_REGISTER_CONCAT(lkOverriddenTag, __LINE__) = \
+      ::lk::TagRegistry::Override(tag, std::vector<std::string> __VA_ARGS__)

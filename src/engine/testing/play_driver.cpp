@@ -21,9 +21,7 @@ namespace {
 
 constexpr int kTapFrames = 3;
 
-bool Matches(const Node& node, std::string_view name) {
-  return node.Name() == name || node.HasComponentNamed(name);
-}
+bool Matches(const Node& node, std::string_view name) { return node.Name() == name || node.HasComponentNamed(name); }
 
 // Visible nodes below `root` that match, in tree order.
 void Collect(Node& root, std::string_view name, std::vector<Node*>& out) {
@@ -41,7 +39,8 @@ bool ParsePoint(std::string_view text, glm::vec2& out) {
   float y = 0.0f;
   const auto a = std::from_chars(text.data(), text.data() + comma, x);
   const auto b = std::from_chars(text.data() + comma + 1, text.data() + text.size(), y);
-  if (a.ec != std::errc() || b.ec != std::errc() || a.ptr != text.data() + comma || b.ptr != text.data() + text.size()) {
+  if (a.ec != std::errc() || b.ec != std::errc() || a.ptr != text.data() + comma ||
+      b.ptr != text.data() + text.size()) {
     return false;
   }
   out = {x - kCanvasSize.x * 0.5f, kCanvasSize.y * 0.5f - y};

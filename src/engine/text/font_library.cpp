@@ -122,7 +122,8 @@ float FontLibrary::Kerning(int pixelSize, char32_t previous, char32_t c) {
   if (font == nullptr || previous == 0) {
     return 0.0f;
   }
-  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(c)));
+  return static_cast<float>(
+      TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(c)));
 }
 
 FontLibrary::Metrics FontLibrary::LineMetrics(int pixelSize) {

@@ -267,7 +267,8 @@ void Label::Draw(DrawList& list, float alpha) {
   if (vAlign == VAlign::MIDDLE) top = rect.Center().y + totalHeight * 0.5f;
   if (vAlign == VAlign::BOTTOM) top = rect.min.y + totalHeight;
   const float worldScale = node.WorldScale().y;
-  const int raster = std::max(1, static_cast<int>(std::lround(static_cast<float>(shownSize) * list.Scale() * worldScale)));
+  const int raster =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(shownSize) * list.Scale() * worldScale)));
   const float ratio = static_cast<float>(shownSize) / static_cast<float>(raster);
   const int outlineRaster = outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth / ratio))) : 0;
   for (int pass = outlineRaster > 0 ? 0 : 1; pass < 2; ++pass) {
@@ -285,7 +286,8 @@ void Label::Draw(DrawList& list, float alpha) {
       const float y0 = y1 - glyph.size.y * ratio;
       const glm::vec2 corners[4] = {node.LocalToWorld({x0, y0}), node.LocalToWorld({x1, y0}),
                                     node.LocalToWorld({x1, y1}), node.LocalToWorld({x0, y1})};
-      const glm::vec2 uvs[4] = {{glyph.uvMin.x, glyph.uvMax.y}, glyph.uvMax, {glyph.uvMax.x, glyph.uvMin.y}, glyph.uvMin};
+      const glm::vec2 uvs[4] = {
+          {glyph.uvMin.x, glyph.uvMax.y}, glyph.uvMax, {glyph.uvMax.x, glyph.uvMin.y}, glyph.uvMin};
       Color tint = pass == 0 ? outlineColor : (g.color == 0 ? color : palette[static_cast<std::size_t>(g.color)]);
       tint.a *= alpha * (pass == 0 ? color.a : 1.0f);
       list.Quad(glyph.texture, corners, uvs, tint);

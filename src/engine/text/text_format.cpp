@@ -92,7 +92,8 @@ std::string TextFormat::Format(std::string_view pattern, std::span<const TextArg
     if (index >= args.size()) {
       throw FormatError("parameter {" + std::to_string(index) + "} missing in \"" + std::string(pattern) + "\"");
     }
-    out += Render(args[index], colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1), pattern);
+    out +=
+        Render(args[index], colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1), pattern);
     i = close;
   }
   return out;

@@ -114,9 +114,9 @@ void LayoutGroup::LayGrid() {
     const int row = index / perRow;
     const int col = index % perRow;
     child->SetSize(cellSize);
-    const glm::vec2 corner{left + static_cast<float>(col) * (cellSize.x + spacing.x),
-                           rect.Max().y - padding.z - static_cast<float>(row + 1) * cellSize.y -
-                               static_cast<float>(row) * spacing.y};
+    const glm::vec2 corner{
+        left + static_cast<float>(col) * (cellSize.x + spacing.x),
+        rect.Max().y - padding.z - static_cast<float>(row + 1) * cellSize.y - static_cast<float>(row) * spacing.y};
     PlaceChild(node, *child, corner);
     ++index;
   }

@@ -110,23 +110,33 @@ GARNISH = ('<g fill="#57b37c"><path d="M-96 8q-16-22 8-26 8 14-8 26z"/><path d="
            '</g><g fill="#f08a3a" stroke-width="2"><circle cx="-70" cy="26" r="6"/><circle cx="74" cy="26" r="6"/></g>')
 
 
+BIG_STEAMER = (st.shadow(0, 52, 104, 14) + '<path d="M-100 0v30c20 34 180 34 200 0v-30z" fill="#dca75a"/>'
+               '<path d="M-98 16c24 30 172 30 196 0" fill="none" stroke="#a9722f" stroke-width="3"/>'
+               '<ellipse rx="100" ry="32" fill="#f0cd8a"/><ellipse cy="2" rx="84" ry="23" fill="#8fc46b" '
+               'stroke="none"/>')
+BIG_STEAMER_BASE = ('<path d="M-100 26v24c20 34 180 34 200 0v-24z" fill="#c8914a"/>'
+                    '<path d="M-98 40c24 30 172 30 196 0" fill="none" stroke="#a9722f" stroke-width="3"/>')
+
+
 def special_level(shape: str, picture: int) -> str:
+    """Pictures 1 to 5 show levels 1-2, 3-4, 5-6, 7-8 and 9-10: plate, fine dish, steamer, double steamer, platter."""
     defs = st.glow_def()
     sparks = ""
+    lift = 0
     if picture == 1:
         vessel = BIG_PLATE
     elif picture == 2:
-        vessel = BIG_PLATE + GARNISH
-    elif picture == 3:
         vessel = BLUE_DISH + GARNISH
+    elif picture == 3:
+        vessel, lift = BIG_STEAMER, -6
+    elif picture == 4:
+        vessel, lift = BIG_STEAMER_BASE + BIG_STEAMER + GARNISH, -8
+        sparks = st.spark(88, -70, 1.0)
     else:
-        vessel = GOLD_PLATTER + GARNISH
-        if picture == 5:
-            vessel = '<circle cy="-30" r="118" fill="url(#glow)" stroke="none"/>' + vessel
-            sparks = st.spark(90, -80, 1.6) + st.spark(-92, -60, 1.1) + st.spark(70, 30, 0.9)
-        else:
-            sparks = st.spark(88, -70, 1.2)
-    food = st.g(shape, 0, -4 if picture >= 4 else 0, 0.92 + 0.03 * picture)
+        vessel = '<circle cy="-30" r="118" fill="url(#glow)" stroke="none"/>' + GOLD_PLATTER + GARNISH
+        sparks = st.spark(90, -80, 1.6) + st.spark(-92, -60, 1.1) + st.spark(70, 30, 0.9)
+        lift = -4
+    food = st.g(shape, 0, lift, 0.9 + 0.04 * picture)
     return st.doc(240, 240, vessel + food + sparks, defs=defs, origin=(120, 142))
 
 

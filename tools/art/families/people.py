@@ -289,6 +289,8 @@ BONES = [
 SLOT_ORDER = [("back_acc", "body"), ("hair_back", "head"), ("arm_b", "arm_b"), ("leg_b", "leg_b"),
               ("leg_f", "leg_f"), ("torso", "body"), ("front_acc", "body"), ("head", "head"), ("face", "head"),
               ("face_acc", "head"), ("hair", "head"), ("hat", "head"), ("arm_f", "arm_f"), ("item", "item")]
+# Everyone has these parts; the others (hair, hats, bags...) are put on by the person's own file.
+ALWAYS_WORN = {"head", "face", "torso", "arm_f", "arm_b", "leg_f", "leg_b"}
 OFFSETS = {"torso": 18, "back_acc": 18, "front_acc": 18, "head": 30, "face": 30, "face_acc": 30, "hair": 30,
            "hat": 30, "hair_back": 30, "arm_b": -12, "arm_f": -12, "leg_b": -13, "leg_f": -13, "item": 0}
 
@@ -458,7 +460,7 @@ def mora_clips(with_sad: bool) -> dict:
 def base_armature() -> dict:
     return {
         "bones": BONES,
-        "slots": [{"name": n, "bone": b, "attachment": {"face": "face"}.get(n, n if n != "item" else None)}
+        "slots": [{"name": n, "bone": b, "attachment": n} if n in ALWAYS_WORN else {"name": n, "bone": b}
                   for n, b in SLOT_ORDER],
         "clips": guest_clips(),
     }
@@ -510,6 +512,10 @@ def person_parts(pid: str, look: dict) -> tuple[list[Sprite], dict]:
 
 def armature_for(entry: dict, skin_map: dict) -> dict:
     armature = {"base": "person", "skins": {"default": skin_map}}
+    worn = [{"name": n, "bone": b, "attachment": n} for n, b in SLOT_ORDER
+            if n not in ALWAYS_WORN and n != "item" and n in skin_map]
+    if worn:
+        armature["slots"] = worn
     if entry.get("prefix"):
         armature["clipPrefix"] = entry["prefix"]
     clips = {"waiter": waiter_clips, "cook": cook_clips}.get(entry.get("clips", ""))

@@ -69,8 +69,9 @@ def scene_style(scene: int) -> tuple[str, str]:
     if scene == 1:
         wall = bricks(0, WALL) + '<rect y="300" width="750" height="30" fill="#8a7a70" stroke="none"/>' \
                                  '<path d="M0 300h750M0 330h750"/>'
-        floor = (f'<rect y="{WALL}" width="750" height="{H - WALL}" fill="#cdbfa8" stroke="none"/>'
-                 + floor_lines("#9a8a76", 0.8))
+        floor = (f'<rect y="{WALL}" width="750" height="{H - WALL}" fill="#dcc5a0" stroke="none"/>'
+                 + floor_lines("#b0926c", 0.8)
+                 + '<ellipse cx="375" cy="520" rx="420" ry="160" fill="url(#glow)" opacity=".55" stroke="none"/>')
     elif scene == 2:
         wall = tiles("#f4f7f0", "#b8d8c8", 0, 200) + '<rect y="200" width="750" height="130" fill="#57b37c" ' \
                'stroke="none"/>' + tiles("#6fc08e", "#3f9a68", 200, 330, 26) + '<path d="M0 200h750M0 330h750"/>'
@@ -183,6 +184,10 @@ def counter(scene: int, p: dict) -> str:
     body = place(p, COUNTERS[scene], 160, 130 if scene != 1 else 170)
     if scene == 2:
         body += place(p, "big_pot", 250, 60, 0.6)
+    if scene == 5:
+        body += place(p, "tea_set", 90, 52) + place(p, "lantern_gold", 260, -30, 0.5)
+    if scene == 6:
+        body += place(p, "vase", 260, 52, 0.5) + place(p, "tea_set", 80, 50)
     return st.doc(320, 180 if scene != 1 else 200, body, defs=DEFS)
 
 
@@ -279,7 +284,10 @@ def lock_sign() -> str:
 
 def room_svg(scene: int, room: str, parts: dict) -> str:
     wall, floor = scene_style(scene)
-    return st.doc(W, H, wall + floor + props(scene, room, parts), defs=DEFS)
+    light = (f'<rect y="{WALL}" width="{W}" height="90" fill="url(#floorshade)" stroke="none"/>'
+             f'<rect width="{W}" height="70" fill="url(#ceiling)" stroke="none"/>'
+             f'<path d="M0 {WALL}h{W}" stroke-width="3"/>')
+    return st.doc(W, H, wall + floor + light + props(scene, room, parts), defs=DEFS)
 
 
 def sprites(art):

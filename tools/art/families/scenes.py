@@ -183,19 +183,31 @@ def story(art, cast: Cast, number: int) -> str:
 
 
 def login_background(art, cast: Cast, evening: bool) -> str:
+    """The street at dusk with the stall (evening), or inside by lantern light with the cook at the counter."""
     parts = load_svg_parts(art / "rooms" / "props.svg")
-    body = street(parts, True)
-    body = body.replace('height="1000"', 'height="1334"', 1)
-    body += '<rect y="1000" width="750" height="334" fill="#cdbfa8" stroke="none"/>'
-    body += st.g(parts["cart"], 375, 900, 1.8) + st.g(parts["steamers"], 300, 780, 1.1)
     if evening:
+        body = street(parts, True).replace('height="1000"', 'height="1334"', 1)
+        body += '<rect y="1000" width="750" height="334" fill="#cdbfa8" stroke="none"/>'
+        body += st.g(parts["cart"], 375, 900, 1.8) + st.g(parts["steamers"], 300, 780, 1.1)
         body += cast.person("boss", "walk_stop", 0, 520, 920, 2.2) + cast.person("2001_girl", "happy", 0.2, 150,
                                                                                1080, 2.2)
     else:
-        body += cast.person("cook", "walk_stop", 0, 520, 920, 2.2) + cast.person("2000_boy", "happy", 0.2, 160,
-                                                                               1080, 2.2)
+        rows = "".join(f"M0 {y}h750" + "".join(f"M{x} {y}v22" for x in range(0 if (y // 22) % 2 else 24, 760, 48))
+                       for y in range(0, 760, 22))
+        body = ('<rect width="750" height="1334" fill="#c8735a" stroke="none"/>'
+                f'<path d="{rows}" stroke="#a4543e" stroke-width="2.5" fill="none"/>'
+                '<rect y="760" width="750" height="574" fill="#d39a5c" stroke="none"/><path d="M0 760h750"/>'
+                '<rect y="760" width="750" height="120" fill="url(#ceiling)" stroke="none"/>'
+                + st.g(parts["round_window"], 375, 420, 1.9)
+                + st.g(parts["boards"], 90, 200, 1.4) + st.g(parts["boards"], 660, 200, 1.4)
+                + cast.person("cook", "walk_stop", 0, 375, 900, 2.6)
+                + st.g(parts["counter"], 375, 1040, 2.4)
+                + st.g(parts["steamers"], 230, 900, 1.2) + st.g(parts["big_pot"], 540, 900, 1.1)
+                + "".join(st.g(parts["lantern"], x, 30, 1.5) for x in (110, 640)))
     body += '<rect y="1180" width="750" height="154" fill="#4a2a1c" opacity=".35" stroke="none"/>'
-    return st.doc(750, 1334, body, defs=DEFS)
+    defs = DEFS + ('<linearGradient id="ceiling" x2="0" y2="1"><stop stop-color="#4a2a1c" stop-opacity=".3"/>'
+                   '<stop offset="1" stop-color="#4a2a1c" stop-opacity="0"/></linearGradient>')
+    return st.doc(750, 1334, body, defs=defs)
 
 
 def logo() -> str:

@@ -150,9 +150,10 @@ ENTRY = {
 
 
 def finger() -> str:
-    body = ('<path d="M30 8c6 0 9 4 9 9v30c3-4 13-4 15 2 4-3 12-2 13 4 5-2 12 1 12 8v22c0 14-10 26-26 26h-8'
-            'c-10 0-18-6-24-14L8 72c-4-6 2-14 10-10l12 8V17c0-5 4-9 9-9z" fill="#fff" transform="translate(-6 -4)"/>'
-            '<path d="M30 20v36" stroke="#e6d8c6" stroke-width="3" transform="translate(-6 -4)"/>')
+    body = ('<path d="M24 80V16a8 8 0 0 1 16 0V58c2-7 14-7 15 1 2-6 13-6 14 2 2-5 12-4 12 4V92c0 14-10 24-26 24h-10'
+            'c-10 0-16-4-22-12L6 84c-4-6 2-13 9-10z" fill="#fff"/>'
+            '<path d="M66 72v34q-6 6-14 6" fill="none" stroke="#e6dccd" stroke-width="5"/>'
+            '<path d="M40 58v8M55 59v7M69 61v6" stroke-width="2.5"/>')
     return st.doc(90, 120, body)
 
 
@@ -160,6 +161,18 @@ def arrow() -> str:
     body = (f'<path d="M20 4h24v40h16L32 76 4 44h16z" fill="{st.GOLD}"/>'
             '<path d="M26 10v34" stroke="#fff3c0" stroke-width="5" opacity=".8"/>')
     return st.doc(64, 80, body)
+
+
+def phone() -> str:
+    """A phone showing a pay code, held up when a guest pays by scanning."""
+    cells = [(0, 0), (1, 0), (0, 1), (4, 0), (5, 0), (5, 1), (0, 4), (0, 5), (1, 5), (2, 2), (3, 3), (2, 4),
+             (4, 3), (3, 5), (5, 5), (4, 4), (1, 3), (3, 1)]
+    code = "".join(f'<rect x="{12 + 5 * x}" y="{22 + 5 * y}" width="5" height="5" fill="{st.INK}" stroke="none"/>'
+                   for x, y in cells)
+    body = (f'<rect x="4" y="4" width="40" height="64" rx="8" fill="{st.SKY_DARK}"/>'
+            '<rect x="9" y="12" width="30" height="44" rx="3" fill="#fff" stroke-width="2"/>' + code +
+            f'<circle cx="24" cy="62" r="3" fill="{st.SKY_LIGHT}" stroke="none"/>')
+    return st.doc(48, 72, body)
 
 
 def fx_sprites() -> list[Sprite]:
@@ -199,6 +212,7 @@ def fx_sprites() -> list[Sprite]:
         Sprite("texture/fx/merge_flash", "fx", st.doc(140, 140, '<circle cx="70" cy="70" r="68" fill="url(#g)" '
                                                                 'stroke="none"/>' + st.g(rays, 70, 70, 1.1),
                                                       defs=st.glow_def("g", "#ffffff", 1.0))),
+        Sprite("texture/fx/phone_pay", "fx", phone()),
         Sprite("texture/fx/heart", "fx", st.doc(36, 32, '<path d="M18 29C4 20 2 12 4 8c3-6 11-6 14 1 3-7 11-7 14-1 '
                                                         '2 4 0 12-14 21z" fill="#f07a8a" stroke-width="2.5"/>')),
         Sprite("texture/fx/anger", "fx", st.doc(36, 36, '<path d="M6 14q8 0 8-8M22 6q0 8 8 8M30 22q-8 0-8 8M14 30q0-8'
@@ -270,7 +284,7 @@ def sprites(art):
         Sprite("texture/ui/ad_icon", UI, st.doc(40, 32, f'<rect x="2" y="4" width="36" height="26" rx="6" '
                                                         f'fill="{st.SKY}"/><path d="M16 11v12l10-6z" fill="#fff" '
                                                         'stroke-width="2"/>')),
-        Sprite("texture/ui/tutorial_finger", UI, finger(), pivot=(0.3, 0.95)),
+        Sprite("texture/ui/tutorial_finger", UI, finger(), pivot=(0.36, 0.93)),
         Sprite("texture/ui/tutorial_arrow", UI, arrow(), pivot=(0.5, 0.0)),
         Sprite("texture/ui/tutorial_hole", UI, st.doc(64, 64, '<circle cx="32" cy="32" r="28" fill="none" '
                                                               'stroke="#fff3b0" stroke-width="5"/>')),
@@ -335,7 +349,38 @@ def skeletons(art):
     return {
         "tutorial_finger": pointer("TutorialFinger", "texture/ui/tutorial_finger", finger),
         "tutorial_arrow": pointer("TutorialArrow", "texture/ui/tutorial_arrow", arrow_clip),
+        "diamond_burst_little": diamond_burst(5),
+        "diamond_burst_some": diamond_burst(12),
+        "diamond_burst_many": diamond_burst(12, 1.4),
     }
+
+
+def diamond_burst(count: int, reach: float = 1.0) -> dict:
+    """Diamonds that spring out of one point and settle, played as "newAnimation" (0.8 s)."""
+    import math
+    bones = [{"name": "root"}]
+    slots = []
+    skin = {}
+    clip_bones = {}
+    for i in range(count):
+        name = f"d{i}"
+        angle = math.radians(90 + 360 * i / count + (17 if i % 2 else 0))
+        distance = (60 + 30 * (i % 3)) * reach
+        x, y = distance * math.cos(angle), distance * math.sin(angle)
+        bones.append({"name": name, "parent": "root"})
+        slots.append({"name": name, "bone": name, "attachment": "gem"})
+        skin[name] = {"gem": {"sprite": "texture/common/diamond"}}
+        clip_bones[name] = {
+            "translate": [[0, 0, 0], [0.35, round(x, 1), round(y + 20, 1)], [0.8, round(x * 0.9, 1), round(y, 1)]],
+            "scale": [[0, 0.2, 0.2], [0.35, 1.1, 1.1], [0.8, 1, 1]],
+            "rotate": [[0, 0], [0.8, 20 if i % 2 else -20]],
+        }
+    slots.insert(0, {"name": "flash", "bone": "root", "attachment": "flash"})
+    skin["flash"] = {"flash": {"sprite": "texture/fx/merge_flash"}}
+    clip = {"duration": 0.8, "loop": False, "bones": clip_bones,
+            "slots": {"flash": {"attachment": [[0, "flash"], [0.4, None]],
+                                "color": [[0, "#ffffffff"], [0.4, "#ffffff00"]]}}}
+    return {"bones": bones, "slots": slots, "skins": {"default": skin}, "clips": {"newAnimation": clip}}
 
 
 def contact_sheets(ctx):

@@ -116,21 +116,15 @@ def _check_entry(file_name: str, key: str, texts, origin: dict):
 
 
 def run(src: Path, out: Path, jobs: int) -> None:
+    """Merging takes milliseconds, so it always runs; the table is written only when its text changes."""
     text_dir = src / "text"
     if not text_dir.is_dir():
         return
-    sources = sorted(text_dir.glob("*.json"))
+    text = json.dumps(load_sources(text_dir), ensure_ascii=False, indent=0) + "\n"
     target = out / TARGET
-    stamp = out / ".cache" / "language_sources"
-    names = "\n".join(path.name for path in sources)
-    if target.exists() and stamp.exists() and stamp.read_text() == names:
-        built = target.stat().st_mtime
-        if all(path.stat().st_mtime <= built for path in sources + [Path(__file__)]):
-            return
-    merged = load_sources(text_dir)
+    if target.exists() and target.read_text(encoding="utf-8") == text:
+        return
     target.parent.mkdir(parents=True, exist_ok=True)
     temporary = target.with_suffix(".tmp")
-    temporary.write_text(json.dumps(merged, ensure_ascii=False, indent=0) + "\n", encoding="utf-8")
+    temporary.write_text(text, encoding="utf-8")
     temporary.replace(target)
-    stamp.parent.mkdir(parents=True, exist_ok=True)
-    stamp.write_text(names)

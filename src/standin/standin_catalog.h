@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lk {
+
+// A product offered for real money, kept as the JSON object the data file gives, which is also what an order's
+// `productDetail` carries.
+struct StandinProduct {
+  int id = 0;
+  std::string name;
+  std::string description;
+  int realPrice = 0;
+  std::string json;
+};
+
+// `maxUses` counts redemptions over all accounts (below 0: no limit); each account redeems a code once.
+// `expireTimestampMs` 0 never expires. `rewardJson` is the answer's data exactly as the file gives it.
+struct StandinRedeemCode {
+  std::string code;
+  int maxUses = -1;
+  std::int64_t expireTimestampMs = 0;
+  std::string rewardJson;
+};
+
+// A configuration table offered as newer than the game's copy; its text is the file's content.
+struct StandinConfigOffer {
+  std::string name;
+  std::string version;
+  std::string gameVersion;
+  int platform = 0;
+  std::filesystem::path file;
+};
+
+// What the stand-in server sells and offers, read from the data files of one folder:
+//   products.json       [ {product as the product list sends it: id, category, type, name, ..., itemConfig}, ... ]
+//   redeem_codes.json   [ {"code", "maxUses", "expireTimestampMs", "reward": {"dataLength", "dataString"}}, ... ]
+//   config_offers.json  [ {"name", "version", "file" (relative to the folder), "gameVersion", "platform"}, ... ]
+// A missing file offers nothing; a malformed one, a repeated product id, code or table name is an error.
+class StandinCatalog {
+ public:
+  static StandinCatalog Load(const std::filesystem::path& folder);
+
+  const std::vector<StandinProduct>& Products() const { return products; }
+  const std::vector<StandinConfigOffer>& ConfigOffers() const { return configOffers; }
+  const StandinProduct* FindProduct(int id) const;
+  const StandinRedeemCode* FindRedeemCode(std::string_view code) const;
+
+ private:
+  std::vector<StandinProduct> products;
+  std::vector<StandinRedeemCode> redeemCodes;
+  std::vector<StandinConfigOffer> configOffers;
+};
+
+}  // namespace lk
