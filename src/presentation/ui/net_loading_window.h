@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/scheduler.h"
 #include "presentation/ui/window_base.h"
 
 namespace lk {
