@@ -21,10 +21,6 @@ namespace {
 // Draws a dialog with a toast over it, offscreen, to a picture for the eye; it checks only that the panel was
 // drawn over the dimmed screen. The file is left in the temporary folder.
 TEST(LookTest, DrawsADialogAndAToast) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The GL driver's own allocations would be reported as leaks; the release run draws the picture.
-  GTEST_SKIP() << "drawn in the release build only";
-#endif
   testing::PresentationFixture fixture;
   std::unique_ptr<Window> window;
   try {
