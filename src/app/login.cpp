@@ -8,6 +8,7 @@
 #include "app/startup_hooks.h"
 #include "engine/core/clocks.h"
 #include "engine/core/engine.h"
+#include "engine/core/static_state.h"
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
@@ -41,6 +42,17 @@
 namespace lk {
 
 LK_REGISTER_COMPONENT(Login);
+
+namespace {
+// A new application is a new run: its first login scene does the one-time set-up again.
+const bool kReset = StaticState::Register([] {
+  Login::REAL_INIT_NUMBER = 0;
+  Login::instance = nullptr;
+  StartupHooks::getServerBackupData = nullptr;
+  StartupHooks::recoveryNewestBackupDataIfNeed = nullptr;
+  StartupHooks::legacyRecoveryAllData = nullptr;
+});
+}  // namespace
 
 template <class F>
 auto Login::Guarded(F f) {

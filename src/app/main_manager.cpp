@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
+#include "engine/scene/world.h"
 #include "foundation/util/log.h"
 
 namespace lk {
@@ -24,7 +25,9 @@ void MainManager::Awake() {
   if (!keepReleaseLog) Log::SetEnabled(false);
 #endif
   instance = this;
-  GetNode().KeepOnSceneLoad();
+  // Built with the long-lived objects it already survives scene loads; one placed in a scene moves there.
+  World* world = GetNode().GetWorld();
+  if (world != nullptr && !world->PersistentRoot().IsAncestorOf(GetNode())) GetNode().KeepOnSceneLoad();
 }
 
 void MainManager::OnDestroy() {

@@ -11,11 +11,14 @@
 #include "rules/online/sdk/report_server_mgr.h"
 #include "rules/ports.h"
 #include "rules/records/service/svr_links.h"
+#include "rules/services/service_ticks.h"
 
 namespace lk {
 
 void WireApplication(AppParts& parts) {
   FoundationPorts::isHomeScene = [] { return MainManager::IsHomeScene(); };
+  FoundationPorts::advanceMainTick = [](int ms) { ServiceTicks::MainTick(ms); };
+  FoundationPorts::advanceCountDownTick = [](int ms) { ServiceTicks::CountDownTick(ms); };
   FoundationPorts::reportException = [](const std::string& position, const FoundationPorts::ReportParams& params) {
     if (ReportServerMgr::INSTANCE != nullptr) ReportServerMgr::INSTANCE->ReportException(position, &params);
   };
