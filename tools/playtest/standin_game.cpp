@@ -20,6 +20,7 @@
 #include "standin/standin_game_server.h"
 #include "standin/standin_host.h"
 #include "standin/standin_world.h"
+#include "standin_control.h"
 
 namespace lk {
 namespace {
@@ -150,6 +151,7 @@ LK_PLAY_COMMAND("requests", [](PlayContext&, const PlayArgs&) -> nlohmann::json 
       const std::size_t slash = path.find('/', scheme + 3);
       path = slash == std::string::npos ? "/" : path.substr(slash);
     }
+    path = path.substr(0, path.find('?'));
     http.push_back({{"method", record.method}, {"path", path}, {"status", record.status}});
   }
   game.http.clear();
@@ -161,4 +163,19 @@ LK_PLAY_COMMAND("requests", [](PlayContext&, const PlayArgs&) -> nlohmann::json 
 });
 
 }  // namespace
+
+void StandinControl::RandomOutcome(int which) {
+  if (current == nullptr || current->world.Sdk() == nullptr) return;
+  StandinSdk& sdk = *current->world.Sdk();
+  static constexpr StandinAdOutcome kAds[] = {StandinAdOutcome::ASK, StandinAdOutcome::COMPLETE, StandinAdOutcome::SKIP,
+                                              StandinAdOutcome::FAIL};
+  static constexpr StandinPayOutcome kPays[] = {StandinPayOutcome::ASK, StandinPayOutcome::OK,
+                                                StandinPayOutcome::CANCEL, StandinPayOutcome::FAIL};
+  if (which < 4) {
+    sdk.SetAdOutcome(kAds[which]);
+  } else {
+    sdk.SetPayOutcome(kPays[(which - 4) % 4]);
+  }
+}
+
 }  // namespace lk
