@@ -24,7 +24,14 @@ class Event {
 
   Event() = default;
   Event(const Event& other) : entries(other.entries) { EventListeners::live += entries.size(); }
-  Event& operator=(const Event&) = delete;
+  Event& operator=(const Event& other) {
+    if (this != &other) {
+      EventListeners::live -= entries.size();
+      entries = other.entries;
+      EventListeners::live += entries.size();
+    }
+    return *this;
+  }
   ~Event() { EventListeners::live -= entries.size(); }
 
   template <class T>
