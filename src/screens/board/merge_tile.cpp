@@ -53,6 +53,8 @@ void MergeTile::Bind(Binder& bind) {
   bind("progressFullImg", progressFullImg);
   bind("progressCompleteImg", progressCompleteImg);
   bind("progress", progress);
+  bind("levelBadge", levelBadge);
+  bind("levelTxt", levelTxt);
 }
 
 void MergeTile::OnDestroy() {
@@ -178,8 +180,13 @@ void MergeTile::UpdateImage() {
   watchAdUnlockLayout->SetActive(showAd);
   dishImg->GetNode().SetActive(showDish);
   progress->SetActive(showProgress);
+  const bool showLevelBadge = showDish && data->dishData && data->dishData->level > 0;
+  levelBadge->SetActive(showLevelBadge);
   if (showDish && data->dishData) {
     dishImg->SetSprite(BoardSprites::Dish(data->dishData->Config(), data->dishData->level));
+  }
+  if (showLevelBadge) {
+    levelTxt->SetText(std::to_string(data->dishData->level));
   }
   if (state == TileStateEnum::NORMAL_DISH_BUILDING && data->dishData) {
     RefreshNormalDishProgress(data->dishData->BuildProgress(), data->dishData->Config().buildTime);
@@ -398,6 +405,7 @@ void MergeTile::OnBeginDrag(PointerEvent& event) {
   picture.SetParent(&DragTileParent::INSTANCE->GetNode(), true);
   picture.SetSiblingIndex(DragTileParent::INSTANCE->GetNode().ChildCount() - 1);
   diffWorldPos = glm::vec2(picture.WorldPosition()) - event.pressPosition;
+  picture.SetLocalScale(LIFT_SCALE);
   TileEventHolder::ON_TILE_DRAG_BEGIN.Raise(data);
   FollowPointer(event);
 }
@@ -418,6 +426,7 @@ void MergeTile::OnDrag(PointerEvent& event) {
 
 void MergeTile::PutPictureBack() {
   Node& picture = dishImg->GetNode();
+  picture.SetLocalScale(1.0f);
   picture.SetParent(&GetNode(), true);
   picture.SetSiblingIndex(std::min(originSiblingIndex, GetNode().ChildCount() - 1));
 }

@@ -37,6 +37,8 @@ class MergeTile : public Component,
   static constexpr float BUILD_SCALE_NUM = 1.5f;
   static constexpr float BUILD_SCALE_TIME = 0.5f;
   static constexpr float CAN_HARVEST_SCALE_TIME = 0.5f;
+  // A lifted dish grows a little under the finger.
+  static constexpr float LIFT_SCALE = 1.15f;
 
   void Bind(Binder& bind) override;
   void OnDestroy() override;
@@ -102,6 +104,8 @@ class MergeTile : public Component,
   Handle<Image> progressFullImg;
   Handle<Image> progressCompleteImg;
   Handle<Node> progress;
+  Handle<Node> levelBadge;
+  Handle<LocalizationText> levelTxt;
 
   glm::vec2 normalTilePos{0.0f};
   glm::vec2 specialTilePos{0.0f};

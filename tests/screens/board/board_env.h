@@ -8,6 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/static_state.h"
 #include "engine/core/time_source.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
@@ -45,6 +47,7 @@ class BoardEnv : public ::testing::Test {
   void TearDown() override {
     driver.reset();
     engine.reset();
+    window.reset();
     game.reset();
     LocalStorageUtil::Shutdown();
     StaticState::ResetAll();
@@ -70,6 +73,20 @@ class BoardEnv : public ::testing::Test {
     board.GetComponentInChildren<BottomMgr>()->Init();
     board.GetComponentInChildren<HarvestButton>()->Init();
     Wait(0.3);
+  }
+
+  // Draws the screen to a picture when LK_BOARD_SHOT names a folder; false otherwise.
+  bool Shot(const std::string& name) {
+    const char* folder = std::getenv("LK_BOARD_SHOT");
+    if (folder == nullptr) {
+      return false;
+    }
+    if (!window) {
+      window = std::make_unique<Window>(Window::Options{.title = "board", .offscreen = true});
+      engine->AttachRenderer(std::make_unique<Renderer>(window->RendererHandle(), engine->GetAssets()));
+    }
+    driver->Frames(1, true);
+    return driver->Shot(std::filesystem::path(folder) / name);
   }
 
   void Wait(double seconds) {
@@ -112,6 +129,7 @@ class BoardEnv : public ::testing::Test {
   std::unique_ptr<ServicesGame> game;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<PlayDriver> driver;
+  std::unique_ptr<Window> window;
 };
 
 }  // namespace lk::test

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/problems.h"
 #include "engine/input/pointer_input.h"
 #include "engine/render/image.h"
 #include "engine/widgets/button.h"
@@ -39,6 +40,8 @@ TEST_F(BoardPlayTest, TwoBoughtDishesBuildMergeIntoOneOfLevelTwoAndTheirPortions
 
   // A building dish dropped on its twin goes home: neither merges nor swaps.
   DragTile(1, 2);
+  Wait(0.3);
+  Shot("after_drag_home.png");
   EXPECT_EQ(Tile(1).state, TileStateEnum::NORMAL_DISH_BUILDING);
   EXPECT_EQ(Tile(2).state, TileStateEnum::NORMAL_DISH_BUILDING);
 
@@ -142,8 +145,10 @@ TEST_F(BoardPlayTest, ADishDroppedOnTheDeleteAreaSellsOnceAtThePriceShownEvenOnA
   input.Move(area);
   Wait(1.0 / 60.0);
   EXPECT_NEAR(glm::length(glm::vec2(picture->WorldPosition()) - (area + offset)), 0.0f, 0.5f);
+  Shot("drag_to_sell.png");
   input.Release(area);
   Wait(0.5);
+  Shot("sell_window.png");
 
   EXPECT_NE(driver->Find("normalPart"), nullptr);
   EXPECT_EQ(Tile(1).state, TileStateEnum::NORMAL_DISH_PRODUCING);  // nothing sold before the answer
@@ -155,6 +160,42 @@ TEST_F(BoardPlayTest, ADishDroppedOnTheDeleteAreaSellsOnceAtThePriceShownEvenOnA
   EXPECT_EQ(Tile(1).state, TileStateEnum::UNLOCK);
   EXPECT_EQ(Coins(), coins + price);
   EXPECT_EQ(driver->Find("SellDishConfirmWindow"), nullptr);
+}
+
+TEST_F(BoardPlayTest, TheBoardLiesInItsBandWithTheFirstRowAtItsPlaceAndEveryTileReachable) {
+  Start();
+  // Canvas pixels from the top: the first row is centred at 880, the third at 1124; columns 122 apart.
+  for (int id = 0; id < 18; ++id) {
+    Node* tile = MergeTileMgr::INSTANCE->FindTileById(id) != nullptr
+                     ? &MergeTileMgr::INSTANCE->FindTileById(id)->GetNode()
+                     : nullptr;
+    ASSERT_NE(tile, nullptr);
+    const glm::vec2 at(tile->WorldPosition());
+    EXPECT_NEAR(667.0f - at.y, 880.0f + 122.0f * static_cast<float>(id / 6), 1.0f) << id;
+    EXPECT_NEAR(at.x, -305.0f + 122.0f * static_cast<float>(id % 6), 1.0f) << id;
+  }
+  // The belt and board row 0 adjoin in one hole, their centres about 1.25 world units apart.
+  EXPECT_NEAR(glm::vec2(driver->Find("Conveyor")->WorldPosition()).y -
+                  glm::vec2(MergeTileMgr::INSTANCE->FindTileById(1)->GetNode().WorldPosition()).y,
+              131.0f, 8.0f);
+  // What the pointer hits on a tile's centre is that tile's own background.
+  Node* hit = engine->Input().HitTop(driver->PointOf("tile2"));
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->Parent()->Name(), "tile2");
+
+  for (int id : {1, 2}) {
+    Put(id, 0, 1);
+  }
+  Put(3, 1, 4);
+  game->userSvr.IncreaseExp(100000);
+  Wait(1.2);
+  Put(5, 2, 6);
+  Put(7, 0, 9);
+  Shot("board.png");
+  // Nothing on screen lacks its picture or its text, overflows, or threw.
+  for (const auto& problem : Problems::All()) {
+    EXPECT_EQ(problem.kind, ProblemKind::ERROR) << problem.what;
+  }
 }
 
 }  // namespace
