@@ -399,6 +399,7 @@ void MergeTile::OnBeginDrag(PointerEvent& event) {
   if (isDragging || !CanDrag() || DragTileParent::INSTANCE == nullptr) {
     return;
   }
+  StopCanHarvestAnim();
   isDragging = true;
   Node& picture = dishImg->GetNode();
   originSiblingIndex = picture.SiblingIndex();
@@ -437,16 +438,8 @@ void MergeTile::OnEndDrag(PointerEvent& event) {
   if (!isDragging) {
     return;
   }
-  if (!CanDrag()) {
-    // The dish left the tile while the finger held it (a sale, a one-click merge): nothing moves, and the
-    // picture goes home with the drag closed.
-    isDragging = false;
-    PutPictureBack();
-    MoveToOrigin();
-    Refresh();
-    TileEventHolder::ON_TILE_DRAG_END.Raise(data);
-    return;
-  }
+  // A dish that left the tile while the finger held its picture (a sale, a one-click merge) finds no move,
+  // merge or swap below: the picture goes home and the drag still ends.
   OnDrag(event);
   isDragging = false;
   PutPictureBack();
