@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer_input.h"
+#include "engine/platform/driver_allocations.h"
 #include "engine/platform/startup_error.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/canvas.h"
@@ -22,6 +23,7 @@ constexpr int kScreenMargin = 80;
 }  // namespace
 
 Window::Window(const Options& options) {
+  const DriverAllocations driver;
   if (options.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   }
@@ -63,6 +65,7 @@ Window::Window(const Options& options) {
 }
 
 Window::~Window() {
+  const DriverAllocations driver;
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (window != nullptr) SDL_DestroyWindow(window);
   IMG_Quit();
