@@ -19,6 +19,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time_source.h"
+#include "engine/net/http_client.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/game.h"
 #include "engine/platform/settings.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = dataDir.empty() ? NewTempFolder() : std::filesystem::path(dataDir);
     const std::filesystem::path standin = standinDir.empty() ? data / "standin" : std::filesystem::path(standinDir);
     std::filesystem::create_directories(data);
+    setenv("LK_STANDIN_DIR", standin.c_str(), 1);
     lk::Log::ToFile((data / "playtest.log").string());
     if (now < 0) now = std::max(RealNowMs(), LastEnd(standin));
     const std::filesystem::path assets = ExecutableDir() / "assets";
@@ -127,6 +129,8 @@ int main(int argc, char** argv) {
     lk::Engine& engine = game->GetEngine();
     engine.AttachRenderer(std::make_unique<lk::Renderer>(window.RendererHandle(), engine.GetAssets()));
     lk::PlayDriver driver(engine, time);
+    // The same script gives the same game: between frames every open request is answered first.
+    driver.betweenFrames = [&engine] { engine.Http().Finish(5.0); };
     lk::PlayContext context2{driver, *game};
 
     std::ifstream file;
