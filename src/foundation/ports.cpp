@@ -11,6 +11,7 @@ const bool REGISTERED = StaticState::Register([] {
   FoundationPorts::advanceMainTick = nullptr;
   FoundationPorts::advanceCountDownTick = nullptr;
   FoundationPorts::backupAllDataToServer = nullptr;
+  FoundationPorts::saveMarkedDocuments = nullptr;
 });
 
 }  // namespace

@@ -23,6 +23,8 @@ class FoundationPorts {
   static inline std::function<void(int ms)> advanceCountDownTick;
   // Uploads a backup of the whole game state; called when the application pauses or quits.
   static inline std::function<void()> backupAllDataToServer;
+  // Writes every document marked for saving now (the development tools read the store after it).
+  static inline std::function<void()> saveMarkedDocuments;
 
   static void ReportException(const std::string& position, const ReportParams& params);
   static bool IsHomeScene();

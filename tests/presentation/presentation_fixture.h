@@ -32,6 +32,13 @@ class PresentationFixture {
     std::filesystem::create_directories(dir);
     std::filesystem::copy(std::filesystem::path(LK_SOURCE_DIR) / "assets" / "prefab", dir / "prefab",
                           std::filesystem::copy_options::recursive);
+    // The built pictures and sounds, as the game finds them beside its templates.
+    for (const char* built : {"atlas", "sound", "skeleton"}) {
+      const std::filesystem::path from = std::filesystem::path(LK_ASSET_DIR) / built;
+      if (std::filesystem::exists(from)) {
+        std::filesystem::create_directory_symlink(from, dir / built);
+      }
+    }
     WriteTestTemplates();
     engine = std::make_unique<Engine>(time, dir, 1);
     PresentationPorts::moveGuestPauseSwitches = [this](int delta) {
@@ -87,6 +94,28 @@ class PresentationFixture {
           "<node name=\"CareTestWindow\" component=\"CareTestWindow\" include=\"Prefab/Style/Dialog\"/>\n");
     Write("prefab/Test/FreeTestWindow.xml",
           "<node name=\"FreeTestWindow\" component=\"FreeTestWindow\" include=\"Prefab/Style/Dialog\"/>\n");
+    for (const char* name : {"BankWindow", "SubsidyWindow"}) {
+      Write(std::string("prefab/Test/") + name + ".xml",
+            std::string("<node name=\"") + name + "\" component=\"" + name + "\" include=\"Prefab/Style/Dialog\"/>\n");
+    }
+    Write("prefab/Test/TabsTestWindow.xml",
+          "<node name=\"TabsTestWindow\" component=\"TabsTestWindow\" include=\"Prefab/Style/Dialog\" "
+          "title-key=\"shop_title\">\n"
+          "  <node name=\"body\">\n"
+          "    <hbox name=\"tabs\" anchor=\"top\" pos=\"0 -130\" size=\"560 72\" spacing=\"8\">\n"
+          "      <button name=\"coinTab\" style=\"tab\"><label style=\"tabLabel\" text=\"金幣\"/></button>\n"
+          "      <button name=\"diamondTab\" style=\"tab\"><label style=\"tabLabel\" text=\"鑽石\"/></button>\n"
+          "    </hbox>\n"
+          "    <node name=\"pages\" anchor=\"stretch\" size=\"-60 -260\" pos=\"0 -60\">\n"
+          "      <grid name=\"coinPage\" anchor=\"stretch\" size=\"0 0\" cell=\"120 120\" columns=\"4\" "
+          "spacing=\"16\">\n"
+          "        <node name=\"reward\" include=\"Prefab/Window/Common/ItemCell\"/>\n"
+          "        <node name=\"single\" include=\"Prefab/Window/Common/ItemCell\"/>\n"
+          "      </grid>\n"
+          "      <node name=\"diamondPage\" anchor=\"stretch\" size=\"0 0\"/>\n"
+          "    </node>\n"
+          "    <node name=\"buyBtn\" include=\"Prefab/Window/Common/PriceButton\" pos=\"0 -280\"/>\n"
+          "  </node>\n</node>\n");
     Write("prefab/Test/PlainTestPanel.xml", "<node name=\"PlainTestPanel\" component=\"PlainTestPanel\"/>\n");
   }
 };

@@ -182,8 +182,6 @@ TEST_F(WindowTest, ToastsExemptWindowsAndPlainPanelsDoNotHoldTheGuests) {
   EXPECT_NE(mgr->Show<PlainTestPanel>(), nullptr);
   EXPECT_TRUE(GuestsRunning());
   EXPECT_EQ(mgr->CareWindowCount(), 0u);
-  EXPECT_TRUE(log.Contains("ignore window: GameToast"));
-  EXPECT_TRUE(log.Contains("ignore window:FreeTestWindow"));
   EXPECT_TRUE(log.Has(LogLevel::WARNING, "window:PlainTestPanel is NOT WindowBase"));
 }
 

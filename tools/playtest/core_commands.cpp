@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/problems.h"
 #include "engine/core/time_source.h"
+#include "engine/events/event.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/testing/play_driver.h"
@@ -131,7 +132,7 @@ LK_PLAY_COMMAND("stats", [](PlayContext& c, const PlayArgs& a) {
                         {"cpuMsP99", percentile(0.99)},
                         {"drawCalls", drawCalls},
                         {"nodes", engine.GetWorld().NodeCount()},
-                        {"listeners", engine.GetWorld().UpdateCount()},
+                        {"listeners", EventListeners::live},
                         {"rssMiB", RssMiB()}};
 });
 

@@ -61,7 +61,7 @@ void SaveEnd(const std::filesystem::path& standinDir, std::int64_t ms) {
 }
 
 void Answer(bool ok, std::int64_t now, const nlohmann::json& extra, const std::string& error) {
-  nlohmann::json line{{"ok", ok}};
+  nlohmann::ordered_json line{{"ok", ok}};
   if (ok) {
     line["now"] = now;
     for (const auto& [key, value] : extra.items()) line[key] = value;

@@ -8,6 +8,11 @@
 
 namespace lk {
 
+// How many listeners all events hold together, for playtest's `stats`.
+struct EventListeners {
+  static inline std::size_t live = 0;
+};
+
 // A list of listeners that a raise calls synchronously, in the order they were added. Raises may nest: each one
 // walks the list as it stood when it began, skipping entries removed meanwhile, so a listener may add, remove or
 // destroy its own owner safely. A listener is removed by its owner and method, which removes every such
@@ -17,12 +22,21 @@ class Event {
  public:
   using Callback = std::function<void(Args...)>;
 
+  Event() = default;
+  Event(const Event& other) : entries(other.entries) { EventListeners::live += entries.size(); }
+  Event& operator=(const Event&) = delete;
+  ~Event() { EventListeners::live -= entries.size(); }
+
   template <class T>
   void Add(T* owner, void (T::*method)(Args...)) {
     entries.push_back({owner, KeyOf(method), [owner, method](Args... args) { (owner->*method)(args...); }, true});
+    ++EventListeners::live;
   }
   // A listener without a method of its own; RemoveOwner takes it away.
-  void Add(const void* owner, Callback callback) { entries.push_back({owner, {}, std::move(callback), true}); }
+  void Add(const void* owner, Callback callback) {
+    entries.push_back({owner, {}, std::move(callback), true});
+    ++EventListeners::live;
+  }
 
   template <class T>
   void Remove(T* owner, void (T::*method)(Args...)) {
@@ -99,7 +113,7 @@ class Event {
     if (raising > 0) {
       return;
     }
-    std::erase_if(entries, [](const Entry& entry) { return !entry.alive; });
+    EventListeners::live -= std::erase_if(entries, [](const Entry& entry) { return !entry.alive; });
   }
 
   std::deque<Entry> entries;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/skeleton_data.h"
 #include "engine/core/log.h"
 #include "engine/core/problems.h"
 #include "engine/render/atlas_page.h"
@@ -41,9 +42,11 @@ std::unique_ptr<Texture> MakeTexture(SDL_Renderer* renderer, int size, bool chec
 
 }  // namespace
 
-Assets::Assets(std::filesystem::path root) : root(std::move(root)), fonts(std::make_unique<FontLibrary>()) {
+Assets::Assets(std::filesystem::path root)
+    : root(std::move(root)),
+      fonts(std::make_unique<FontLibrary>()),
+      skeletons(std::make_unique<SkeletonLibrary>(this->root / "skeleton")) {
   white.name = "white";
-  white.pixelSize = {4.0f, 4.0f};
   white.pixelMin = {1.0f, 1.0f};
   white.pixelSize = {2.0f, 2.0f};
   white.scale = 1.0f;

@@ -14,6 +14,7 @@ struct SDL_Renderer;
 namespace lk {
 
 class AtlasPage;
+class SkeletonLibrary;
 class FontLibrary;
 class Texture;
 
@@ -40,6 +41,8 @@ class Assets {
   const Texture* PlaceholderTexture() const { return placeholderTexture.get(); }
 
   FontLibrary& Fonts() const { return *fonts; }
+  // The armatures under skeleton/.
+  SkeletonLibrary& Skeletons() const { return *skeletons; }
   void SetRenderer(SDL_Renderer* value);
   SDL_Renderer* RendererHandle() const { return renderer; }
 
@@ -54,6 +57,7 @@ class Assets {
   std::unique_ptr<Texture> whiteTexture;
   std::unique_ptr<Texture> placeholderTexture;
   std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<SkeletonLibrary> skeletons;
   SDL_Renderer* renderer = nullptr;
   bool indexLoaded = false;
 };

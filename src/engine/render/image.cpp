@@ -8,8 +8,8 @@
 #include "engine/core/clocks.h"
 #include "engine/core/engine.h"
 #include "engine/render/assets.h"
-#include "engine/render/atlas_page.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_drawing.h"
 #include "engine/render/texture.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
@@ -29,14 +29,9 @@ struct UvRect {
 };
 
 UvRect UvOf(const Sprite& sprite, const Texture* texture) {
-  glm::vec2 pageSize = texture->Size();
-  if (sprite.page != nullptr) {
-    pageSize = {static_cast<float>(sprite.page->Width()), static_cast<float>(sprite.page->Height())};
-  }
-  if (sprite.placeholder) {
-    return {{0.0f, 0.0f}, {1.0f, 1.0f}};
-  }
-  return {sprite.pixelMin / pageSize, (sprite.pixelMin + sprite.pixelSize) / pageSize};
+  UvRect uv;
+  SpriteDrawing::Uv(sprite, *texture, uv.min, uv.max);
+  return uv;
 }
 
 // Maps a point of the local rectangle to uv, the rectangle's top matching the sprite's top.
@@ -104,6 +99,9 @@ void Image::Draw(DrawList& list, float alpha) {
   const Texture* texture = list.GetAssets().TextureOf(current);
   if (texture == nullptr) {
     texture = list.GetAssets().PlaceholderTexture();
+  }
+  if (texture == nullptr) {
+    return;
   }
   const Color tint = color.WithAlpha(color.a * alpha);
   auto drawWith = [&](Color c, BlendMode blend) {

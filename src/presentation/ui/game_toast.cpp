@@ -123,9 +123,14 @@ void GameToast::ShowToast(const std::string& msg, float showTime, float appearTi
     }
     label->SetText(text);
   }
-  // The bubble grows by a line's height for every line after the first.
+  // The bubble fits its text: as wide as a short line, a line's height taller for every line after the first.
   const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-  GetNode().SetSize({GetNode().Size().x, kBubblePadding + kLineHeight * lines});
+  glm::vec2 size{GetNode().Size().x, kBubblePadding + kLineHeight * lines};
+  if (Label* label = msgText.Get(); label != nullptr && lines == 1.0f && Engine::INSTANCE != nullptr) {
+    const float margin = size.x - label->GetNode().Size().x;
+    size.x = std::min(size.x, label->PreferredSize().x + margin);
+  }
+  GetNode().SetSize(size);
   ShowState(true);
 }
 

@@ -7,15 +7,28 @@
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_mgr.h"
 
 namespace lk {
 
-void WindowBase::Bind(Binder& bind) { bind.Optional("body", body); }
+void WindowBase::Bind(Binder& bind) {
+  bind.Optional("body", body);
+  bind.Optional("title", title);
+  bind.Optional("closeBtn", closeBtn);
+  bind.Field("title-key", titleKey);
+}
 
 void WindowBase::Awake() {
   if (!body) {
     body = &GetNode();
+  }
+  if (!titleKey.empty()) {
+    SetTitle(titleKey);
+  }
+  if (Button* close = closeBtn.Get()) {
+    close->onClick.Add(this, [this] { OnCloseButton(); });
   }
   TransIn([this] { WindowEventHolder::WINDOW_OPEN.Raise(*this); });
   AddEvent();
@@ -69,6 +82,12 @@ void WindowBase::OnDestroy() {
   if (!removed) {
     removed = true;
     RemoveEvent();
+  }
+}
+
+void WindowBase::SetTitle(const std::string& key) {
+  if (LocalizationText* label = title.Get()) {
+    label->SetKeyWithParam(key);
   }
 }
 

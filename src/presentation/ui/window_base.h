@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
@@ -9,6 +10,8 @@
 
 namespace lk {
 
+class Button;
+class LocalizationText;
 class Node;
 
 // The base of every window. A window is a template under the window manager's layer with a short class on its
@@ -26,6 +29,9 @@ class WindowBase : public Component {
   WindowBaseEvent onWindowRemove;
   // What scales while the window opens and closes; the window's own node when the template names none.
   Handle<Node> body;
+  // The shared frame's title ribbon and round close button, when the template has them.
+  Handle<LocalizationText> title;
+  Handle<Button> closeBtn;
 
   // A window subscribes to what it hears here, and lets go in RemoveEvent.
   virtual void AddEvent() {}
@@ -36,6 +42,10 @@ class WindowBase : public Component {
   virtual void Remove();
   virtual void TransIn(Action complete);
   void TransOut(Action complete);
+  // What the round close button does; a window with more to do on closing (a banner, an offer) overrides it.
+  virtual void OnCloseButton() { Close(); }
+  // Shows a key's text in the title ribbon.
+  void SetTitle(const std::string& key);
   // Moves the window under the window manager's second layer, above the first.
   void SetWindowToLayer2();
 
@@ -55,6 +65,7 @@ class WindowBase : public Component {
   void BlockInput();
 
   TweenHandle motion;
+  std::string titleKey;
   bool closing = false;
   bool removed = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
 #include "foundation/events/refresh_event_holder.h"
+#include "foundation/localization/localization_mgr.h"
 #include "foundation/ports.h"
 #include "foundation/util/log.h"
 #include "presentation/ports.h"
@@ -160,6 +161,30 @@ void WindowMgr::ShowToast(const std::string& msg, float showTime, float appearTi
   if (GameToast* toast = Show<GameToast>()) {
     toast->ShowToast(msg, showTime, appearTime, disTime);
   }
+}
+
+void WindowMgr::ShowLocalizedToast(const std::string& key) {
+  ShowToast(LocalizationMgr::INSTANCE.GetLocalizationText(key));
+}
+
+void WindowMgr::ShowBuildDishTileForNormalNotEnough() { ShowLocalizedToast("build_dish_tile_for_normal_not_enough"); }
+
+void WindowMgr::ShowBuildDishTileForSpecialNotEnough() { ShowLocalizedToast("build_dish_tile_for_special_not_enough"); }
+
+void WindowMgr::ShowDiamondNotEnoughToast() { ShowLocalizedToast("common_diamond_not_enough"); }
+
+void WindowMgr::ShowDiamondNotEnoughToastAndWindow() {
+  if (auto* bank = dynamic_cast<IDiamondTab*>(ShowByName("BankWindow"))) {
+    bank->DiamondTagButton();
+  }
+  ShowDiamondNotEnoughToast();
+}
+
+void WindowMgr::ShowCoinNotEnoughToast() { ShowLocalizedToast("common_coin_not_enough"); }
+
+void WindowMgr::ShowCoinNotEnoughToastAndWindow() {
+  ShowByName("SubsidyWindow");
+  ShowCoinNotEnoughToast();
 }
 
 void WindowMgr::AddToWindowQueue(WindowQueue::Factory func) {

@@ -14,10 +14,18 @@ namespace lk {
 class Node;
 class WindowBase;
 
+// A window with a tab of free diamonds (the bank), which a lack of diamonds opens on that tab.
+class IDiamondTab {
+ public:
+  virtual ~IDiamondTab() = default;
+  virtual void DiamondTagButton() = 0;
+};
+
 // Opens every window and toast of the game from the window registry, under its first layer. While at least one
 // care window is open the dining room's guests are held (their seat time and automatic settlement stop); a
 // watchdog on the count-down tick lets them go once nothing is left on either layer, whatever went wrong with
-// the count. It also keeps a queue of windows in HAND mode and shows toasts.
+// the count. It also keeps a queue of windows in HAND mode, shows toasts and answers a lack of coins or
+// diamonds in the standard way.
 class WindowMgr : public Component, public SingleInstance<WindowMgr> {
   LK_COMPONENT(WindowMgr)
  public:
@@ -41,6 +49,15 @@ class WindowMgr : public Component, public SingleInstance<WindowMgr> {
   // Shows a toast for `msg`; an empty message shows nothing.
   void ShowToast(const std::string& msg, float showTime = kToastShowSeconds, float appearTime = kToastAppearSeconds,
                  float disTime = kToastDisappearSeconds);
+
+  // The standard answers to a shortage: a localised toast, and for some a window that offers a way out (the bank
+  // on its diamond tab, the coin subsidy), opened before the toast.
+  void ShowBuildDishTileForNormalNotEnough();
+  void ShowBuildDishTileForSpecialNotEnough();
+  void ShowDiamondNotEnoughToast();
+  void ShowDiamondNotEnoughToastAndWindow();
+  void ShowCoinNotEnoughToast();
+  void ShowCoinNotEnoughToastAndWindow();
 
   // Queues a window factory; it opens at once when no care window is open, else when the last one is removed.
   void AddToWindowQueue(WindowQueue::Factory func);
@@ -71,6 +88,7 @@ class WindowMgr : public Component, public SingleInstance<WindowMgr> {
   void PauseAction();
   void ResumeAction();
   void CheckResumeAction(int ms);
+  void ShowLocalizedToast(const std::string& key);
 
   WindowQueue windowQueue{ShowNextWindowMode::HAND};
   std::vector<CareWindow> showingCareWindowList;
