@@ -145,12 +145,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::filesystem::pa
       }
     }
     const std::string prefix = doc.value("clipPrefix", "");
-    for (const auto& [clipName, c] : doc.value("clips", Json::object()).items()) {
+    const Json clips = doc.value("clips", Json::object());
+    for (const auto& [clipName, c] : clips.items()) {
       Clip clip;
       clip.name = prefix + clipName;
       clip.duration = c.value("duration", 0.0f);
       clip.loop = c.value("loop", false);
-      for (const auto& [boneName, tracks] : c.value("bones", Json::object()).items()) {
+      const Json boneTracks = c.value("bones", Json::object());
+      for (const auto& [boneName, tracks] : boneTracks.items()) {
         BoneTrack track;
         track.bone = data->BoneIndex(boneName);
         if (track.bone < 0) throw std::runtime_error("clip " + clipName + " moves the unknown bone " + boneName);
@@ -159,7 +161,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::filesystem::pa
         if (tracks.contains("scale")) track.scale = ReadKeys(tracks["scale"], 2);
         clip.bones.push_back(std::move(track));
       }
-      for (const auto& [slotName, tracks] : c.value("slots", Json::object()).items()) {
+      const Json slotTracks = c.value("slots", Json::object());
+      for (const auto& [slotName, tracks] : slotTracks.items()) {
         SlotTrack track{-1, {}, {}};
         for (std::size_t i = 0; i < data->slots.size(); ++i) {
           if (data->slots[i].name == slotName) track.slot = static_cast<int>(i);

@@ -12,13 +12,6 @@
 namespace lk {
 namespace {
 
-// Graphics on the layers from "UI" up are the interface; those below belong to the room and take no touches
-// themselves (its colliders do).
-int FirstInterfaceLayer() {
-  const int ui = SortingLayers::Find("UI");
-  return ui < 0 ? 0 : ui;
-}
-
 template <class I, class F>
 bool SendTo(Node& node, F&& call, const char* what) {
   bool sent = false;
@@ -66,12 +59,11 @@ void PointerInput::Compose(const std::string& utf8) {
 
 std::vector<Node*> PointerInput::HitTestAll(glm::vec2 worldPoint) {
   order.Collect(world);
-  const int firstLayer = FirstInterfaceLayer();
   std::vector<Node*> found;
   const auto& items = order.Items();
   const auto& clips = order.Clips();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (it->layer < firstLayer || !it->graphic->RaycastTarget()) continue;
+    if (SortingLayers::IsRoom(it->layer) || !it->graphic->RaycastTarget()) continue;
     if (it->clip >= 0 && !clips[static_cast<std::size_t>(it->clip)].Contains(worldPoint)) continue;
     if (!it->graphic->Hit(worldPoint)) continue;
     Node* node = &it->graphic->GetNode();

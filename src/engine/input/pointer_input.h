@@ -19,7 +19,7 @@ class World;
 // The one pointer (the mouse, or playtest's finger), the wheel, the back key and typed text. Raw input is
 // queued as it comes and dispatched once a frame, in the frame's pointer step: moves are merged into at most
 // one drag report per frame, and none comes while the pointer rests. A press goes to the topmost interface
-// graphic under the pointer that takes touches (graphics on the "UI" layer and above); when there is none,
+// graphic under the pointer that takes touches (graphics on the room's layers take none); when there is none,
 // to the world collider with the smallest z. It becomes a drag after kDragThreshold pixels and then gives no
 // click.
 class PointerInput {

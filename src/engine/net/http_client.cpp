@@ -118,7 +118,8 @@ void HttpClient::Deliver() {
       transfer->response.status = message->data.result == CURLE_OK ? static_cast<int>(status) : 0;
       transfer->response.body = std::move(transfer->body);
       if (message->data.result != CURLE_OK) {
-        transfer->response.error = transfer->error[0] != '\0' ? transfer->error : curl_easy_strerror(message->data.result);
+        transfer->response.error =
+            transfer->error[0] != '\0' ? transfer->error : curl_easy_strerror(message->data.result);
       }
     }
   }
@@ -160,9 +161,10 @@ bool HttpClient::Finish(double seconds) {
     curl_multi_perform(Multi(multi), &running);
     Deliver();
     if (transfers.empty() || std::chrono::steady_clock::now() >= deadline) break;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    curl_multi_poll(Multi(multi), nullptr, 0, static_cast<int>(std::max<long long>(1, std::min<long long>(left.count(), 50))),
-                    nullptr);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    curl_multi_poll(Multi(multi), nullptr, 0,
+                    static_cast<int>(std::max<long long>(1, std::min<long long>(left.count(), 50))), nullptr);
   }
   return transfers.empty();
 }

@@ -56,8 +56,8 @@ class ParticleEmitter : public Graphic {
   glm::vec2 speed{80.0f, 160.0f};
   glm::vec2 angle{60.0f, 120.0f};  // degrees, 90 is up
   glm::vec2 gravity{0.0f, 0.0f};
-  glm::vec2 size{1.0f, 0.2f};      // scale at birth and at death
-  glm::vec2 spread{0.0f, 0.0f};    // the emitting area around the node
+  glm::vec2 size{1.0f, 0.2f};    // scale at birth and at death
+  glm::vec2 spread{0.0f, 0.0f};  // the emitting area around the node
   Color endColor = Color::Clear();
   bool playOnStart = true;
   bool emitting = false;

@@ -32,6 +32,12 @@ const std::string& SortingLayers::Name(int layer) {
 
 const std::vector<std::string>& SortingLayers::All() { return Names(); }
 
+bool SortingLayers::IsRoom(int layer) {
+  const auto& names = Names();
+  return layer >= 0 && static_cast<std::size_t>(layer) < names.size() &&
+         names[static_cast<std::size_t>(layer)].starts_with("Room");
+}
+
 void SortingLayers::Define(std::vector<std::string> names) {
   if (names.empty()) {
     throw std::invalid_argument("at least one sorting layer");

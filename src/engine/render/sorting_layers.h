@@ -14,6 +14,8 @@ class SortingLayers {
   static int Find(std::string_view name);
   static const std::string& Name(int layer);
   static const std::vector<std::string>& All();
+  // The room's layers (their names begin with "Room"): their pictures take no touches, their colliders do.
+  static bool IsRoom(int layer);
   // Replaces the list; the first layer is where nodes without a layer of their own draw.
   static void Define(std::vector<std::string> names);
 };

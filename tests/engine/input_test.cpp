@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/collider.h"
+#include "engine/input/pointer_input.h"
+#include "engine/render/image.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "tests/engine/test_engine_fixture.h"
+
+namespace lk {
+namespace {
+
+std::vector<std::string> gEvents;
+
+// Notes every pointer event it gets under its node's name.
+class Listener : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
+  LK_COMPONENT(Listener)
+ public:
+  void OnPointerDown(PointerEvent&) override { Note("down"); }
+  void OnPointerUp(PointerEvent&) override { Note("up"); }
+  void OnPointerClick(PointerEvent&) override {
+    Note("click");
+    if (destroyOnClick) GetNode().Destroy();
+  }
+  void OnBeginDrag(PointerEvent&) override { Note("begin"); }
+  void OnDrag(PointerEvent&) override { Note("drag"); }
+  void OnEndDrag(PointerEvent&) override { Note("end"); }
+  bool destroyOnClick = false;
+
+ private:
+  void Note(const char* what) { gEvents.push_back(GetNode().Name() + ":" + what); }
+};
+
+class InputTest : public ::testing::Test, public testing::EngineFixture {
+ protected:
+  InputTest() { gEvents.clear(); }
+  Node& Box(Node& parent, const std::string& name, glm::vec2 pos, glm::vec2 size) {
+    Node& node = parent.AddChild(name);
+    node.SetLocalPosition(pos);
+    node.SetSize(size);
+    node.AddComponent<Image>();
+    return node;
+  }
+  PointerInput& Input() { return engine->Input(); }
+  Node& Root() { return engine->GetWorld().SceneRoot(); }
+};
+
+TEST_F(InputTest, PressAndClickBubbleUpToTheFirstNodeThatTakesThem) {
+  Node& panel = Box(Root(), "panel", {0, 0}, {400, 400});
+  panel.AddComponent<Listener>();
+  Box(panel, "icon", {0, 0}, {100, 100});  // hit first, takes nothing itself
+  Input().Press({10, 10});
+  Frames(1);
+  Input().Release({12, 10});
+  Frames(1);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"panel:down", "panel:up", "panel:click"}));
+}
+
+TEST_F(InputTest, APastTheThresholdBecomesADragAndGivesNoClick) {
+  Box(Root(), "tile", {0, 0}, {200, 200}).AddComponent<Listener>();
+  Input().Press({0, 0});
+  Frames(1);
+  Input().Move({5, 0});  // under the threshold: nothing
+  Frames(1);
+  Input().Move({30, 0});
+  Input().Move({40, 0});  // merged with the move before: one report this frame
+  Frames(1);
+  Frames(3);  // resting: no reports
+  Input().Release({40, 0});
+  Frames(1);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"tile:down", "tile:begin", "tile:drag", "tile:up", "tile:end"}));
+}
+
+TEST_F(InputTest, HitTestListsAllHitsTopmostFirstAndHonoursSortingOrder) {
+  Node& low = Box(Root(), "low", {0, 0}, {300, 300});
+  Node& high = Box(Root(), "high", {0, 0}, {100, 100});
+  Box(Root(), "elsewhere", {500, 0}, {50, 50});
+  std::vector<Node*> hits = Input().HitTestAll({0, 0});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0], &high);
+  low.SetSortingLayer("Window");  // a later layer draws, and so hits, above
+  hits = Input().HitTestAll({0, 0});
+  EXPECT_EQ(hits[0], &low);
+  high.GetComponent<Image>()->SetRaycastTarget(false);
+  EXPECT_EQ(Input().HitTestAll({0, 0}).size(), 1u);
+}
+
+TEST_F(InputTest, CollidersTakePressesBySmallestZOnlyWhereNoInterfaceIsHit) {
+  for (auto [name, z] : {std::pair{"far", 5.0f}, std::pair{"near", -2.0f}, std::pair{"mid", 1.0f}}) {
+    Node& node = Root().AddChild(name);
+    node.SetSize({100, 100});
+    node.SetLocalPosition(glm::vec3(0, 0, z));
+    node.AddComponent<Collider>();
+    node.AddComponent<Listener>();
+  }
+  const std::vector<Collider*> all = Input().HitColliders({0, 0});
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0]->GetNode().Name(), "near");
+  EXPECT_EQ(all[2]->GetNode().Name(), "far");
+  Input().Press({0, 0});
+  Input().Release({0, 0});
+  Frames(1);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"near:down", "near:up", "near:click"}));
+  gEvents.clear();
+  Box(Root(), "overlay", {0, 0}, {300, 300});  // an interface picture covers the room
+  Input().Press({0, 0});
+  Input().Release({0, 0});
+  Frames(1);
+  EXPECT_TRUE(gEvents.empty());
+}
+
+TEST_F(InputTest, AListenerThatDestroysItsOwnNodeIsHarmless) {
+  Node& node = Box(Root(), "self", {0, 0}, {100, 100});
+  node.AddComponent<Listener>().destroyOnClick = true;
+  Input().Press({0, 0});
+  Input().Release({0, 0});
+  Frames(2);
+  EXPECT_EQ(Root().Find("self"), nullptr);
+  EXPECT_EQ(gEvents.back(), "self:click");
+}
+
+TEST_F(InputTest, AStoredEventCanBeForwardedToAnotherNode) {
+  Node& list = Root().AddChild("list");
+  list.AddComponent<Listener>();
+  PointerEvent stored;
+  stored.position = {3, 4};
+  EXPECT_TRUE(PointerInput::SendBeginDrag(list, stored));
+  EXPECT_TRUE(PointerInput::SendDrag(list, stored));
+  EXPECT_FALSE(PointerInput::SendDrag(Root(), stored));
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"list:begin", "list:drag"}));
+}
+
+}  // namespace
+}  // namespace lk
