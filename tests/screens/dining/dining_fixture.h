@@ -92,6 +92,7 @@ class DiningFixture : public ::testing::Test {
     UserData data;
     data.level = level;
     data.coin = coin;
+    data.dataVersion = UserSvr::NEW_DATA_VERSION;
     game->userSvr.Recovery(data);
   }
 
