@@ -19,6 +19,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time_source.h"
+#include "engine/net/http_client.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/game.h"
 #include "engine/platform/settings.h"
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr const char* kClockFile = "playtest-clock";
+constexpr double kRequestWaitSeconds = 10.0;
 
 std::filesystem::path ExecutableDir() {
   std::error_code error;
@@ -129,6 +131,10 @@ int main(int argc, char** argv) {
     lk::Engine& engine = game->GetEngine();
     engine.AttachRenderer(std::make_unique<lk::Renderer>(window.RendererHandle(), engine.GetAssets()));
     lk::PlayDriver driver(engine, time);
+    // Open requests are answered before the next frame, so that a script plays the same way every time.
+    driver.betweenFrames = [&engine] {
+      if (engine.Http().Pending() > 0) engine.Http().Finish(kRequestWaitSeconds);
+    };
     lk::PlayContext context2{driver, *game};
 
     std::ifstream file;

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/driver_allocations.h"
 #include "engine/render/assets.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/canvas.h"
@@ -40,6 +41,7 @@ void Renderer::Render(World& world, glm::vec2 offset, float scale) {
 }
 
 void Renderer::Draw(World& world) {
+  const DriverAllocations driver;
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -54,6 +56,7 @@ void Renderer::Draw(World& world) {
 }
 
 bool Renderer::Shot(World& world, const std::filesystem::path& file) {
+  const DriverAllocations driver;
   const int width = static_cast<int>(kCanvasSize.x);
   const int height = static_cast<int>(kCanvasSize.y);
   SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);

@@ -107,6 +107,13 @@ concept HasConverter = requires(Json& out, const Json& in, const T& value, T& ta
   JsonConverter<T>::Read(in, target);
 };
 
+// A converter may instead write text itself, given the nesting depth, for a form made of other records.
+template <class T>
+concept HasTextConverter = requires(std::string& out, const Json& in, const T& value, T& target, int depth) {
+  JsonConverter<T>::WriteText(out, value, depth);
+  JsonConverter<T>::Read(in, target);
+};
+
 template <class T>
 inline constexpr bool ALWAYS_FALSE = false;
 
@@ -224,7 +231,9 @@ void WriteText(std::string& out, const T& value, int depth) {
   if (depth > MAX_DEPTH) {
     Fail("nesting too deep (a reference loop?)");
   }
-  if constexpr (HasConverter<T>) {
+  if constexpr (HasTextConverter<T>) {
+    JsonConverter<T>::WriteText(out, value, depth);
+  } else if constexpr (HasConverter<T>) {
     Json json;
     JsonConverter<T>::Write(json, value);
     AppendJson(out, json);
@@ -418,7 +427,7 @@ void ReadRecord(const Json& in, T& out) {
 
 template <class T>
 void Read(const Json& in, T& value) {
-  if constexpr (HasConverter<T>) {
+  if constexpr (HasConverter<T> || HasTextConverter<T>) {
     JsonConverter<T>::Read(in, value);
   } else if constexpr (std::is_same_v<T, bool>) {
     if (in.is_boolean()) {
