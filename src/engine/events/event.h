@@ -24,11 +24,20 @@ class Event {
 
   Event() = default;
   Event(const Event& other) : entries(other.entries) { EventListeners::live += entries.size(); }
+  Event(Event&& other) noexcept : entries(std::move(other.entries)) { other.entries.clear(); }
   Event& operator=(const Event& other) {
     if (this != &other) {
       EventListeners::live -= entries.size();
       entries = other.entries;
       EventListeners::live += entries.size();
+    }
+    return *this;
+  }
+  Event& operator=(Event&& other) noexcept {
+    if (this != &other) {
+      EventListeners::live -= entries.size();
+      entries = std::move(other.entries);
+      other.entries.clear();
     }
     return *this;
   }

@@ -107,6 +107,13 @@ concept HasConverter = requires(Json& out, const Json& in, const T& value, T& ta
   JsonConverter<T>::Read(in, target);
 };
 
+// A converter may instead write text itself, given the nesting depth, for a form made of other records.
+template <class T>
+concept HasTextConverter = requires(std::string& out, const Json& in, const T& value, T& target, int depth) {
+  JsonConverter<T>::WriteText(out, value, depth);
+  JsonConverter<T>::Read(in, target);
+};
+
 template <class T>
 inline constexpr bool ALWAYS_FALSE = false;
 
@@ -142,6 +149,7 @@ std::string KeyText(const K& key) {
   }
 }
 
+// The tree form, for converters that build a value of their own from a record.
 inline Json FloatJson(float value) {
   // The shortest text that reads back to the same float, so 0.1f is written 0.1 and not 0.10000000149011612.
   char buffer[32];
@@ -217,13 +225,15 @@ void Write(Json& out, const T& value, int depth) {
   }
 }
 
-// The same form written straight into text, which saves building a tree for every document saved.
+// Writes straight into text, which saves building a tree for every document saved.
 template <class T>
 void WriteText(std::string& out, const T& value, int depth) {
   if (depth > MAX_DEPTH) {
     Fail("nesting too deep (a reference loop?)");
   }
-  if constexpr (HasConverter<T>) {
+  if constexpr (HasTextConverter<T>) {
+    JsonConverter<T>::WriteText(out, value, depth);
+  } else if constexpr (HasConverter<T>) {
     Json json;
     JsonConverter<T>::Write(json, value);
     AppendJson(out, json);
@@ -417,7 +427,7 @@ void ReadRecord(const Json& in, T& out) {
 
 template <class T>
 void Read(const Json& in, T& value) {
-  if constexpr (HasConverter<T>) {
+  if constexpr (HasConverter<T> || HasTextConverter<T>) {
     JsonConverter<T>::Read(in, value);
   } else if constexpr (std::is_same_v<T, bool>) {
     if (in.is_boolean()) {
@@ -521,7 +531,10 @@ void Read(const Json& in, T& value) {
     }
   } else if constexpr (JsonRecord<T>) {
     if (in.is_null()) {
-      value = T{};
+      // A record that cannot be replaced (it owns listeners, say) keeps what its constructor gave it.
+      if constexpr (std::is_move_assignable_v<T>) {
+        value = T{};
+      }
       return;
     }
     ReadRecord(in, value);
@@ -555,7 +568,8 @@ std::string ToString(const T& value) {
 
 // Reads `content` into `out`, starting from the value `out` already has. Empty text and "null" give false and
 // leave `out` as it was. A failure is logged (with the value of every "token" member masked) and leaves `out` as
-// it was; with `throwable` it is then raised as a JsonError.
+// it was (a type that cannot be copied is read in place, and may keep part of the text); with `throwable` it is
+// then raised as a JsonError.
 template <class T>
 bool ToObject(std::string_view content, T& out, bool throwable = false) {
   if (content.empty()) {
@@ -566,9 +580,14 @@ bool ToObject(std::string_view content, T& out, bool throwable = false) {
     if (json.is_null()) {
       return false;
     }
-    T value = out;
-    json_detail::Read(json, value);
-    out = std::move(value);
+    if constexpr (std::is_copy_constructible_v<T> && std::is_move_assignable_v<T>) {
+      T value = out;
+      json_detail::Read(json, value);
+      out = std::move(value);
+    } else {
+      // A type that cannot be copied is read in place; after a failure it may hold part of the text.
+      json_detail::Read(json, out);
+    }
     return true;
   } catch (const std::exception& error) {
     json_detail::LogReadFailure(error.what(), content);

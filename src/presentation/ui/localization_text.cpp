@@ -12,23 +12,37 @@ LK_OVERRIDE_TAG("label", {"LocalizationText"});
 
 void LocalizationText::Bind(Binder& bind) {
   Label::Bind(bind);
-  bind.Field("key", localized.key);
-  bind.Field("need-localization", localized.needLocalization);
+  bind.Field("key", state.key);
+  bind.Field("need-localization", state.needLocalization);
 }
 
 void LocalizationText::Awake() {
   OnSwitchLanguage();
-  LocalizationMgr::SWITCH_LANGUAGE_EVENT.Add(this, &LocalizationText::OnSwitchLanguage);
+  if (!listening) {
+    LocalizationMgr::SWITCH_LANGUAGE_EVENT.Add(this, &LocalizationText::OnSwitchLanguage);
+    listening = true;
+  }
 }
 
-void LocalizationText::OnDestroy() { LocalizationMgr::SWITCH_LANGUAGE_EVENT.RemoveOwner(this); }
+void LocalizationText::OnDestroy() {
+  if (listening) {
+    LocalizationMgr::SWITCH_LANGUAGE_EVENT.Remove(this, &LocalizationText::OnSwitchLanguage);
+    listening = false;
+  }
+}
 
-void LocalizationText::OnSwitchLanguage() { Show(localized.Render()); }
+void LocalizationText::Show(const std::optional<std::string>& text) {
+  if (text) {
+    SetText(*text);
+  }
+}
 
-void LocalizationText::SetKeyWithParam(const std::string& key, std::vector<LocalizationParam> params) {
-  localized.key = key;
-  localized.localizationParamList = std::move(params);
-  Show(localized.Render());
+void LocalizationText::OnSwitchLanguage() { Show(state.Render()); }
+
+void LocalizationText::SetKeyWithParam(const std::string& key, const std::vector<LocalizationParam>& params) {
+  state.key = key;
+  state.localizationParamList = params;
+  Show(state.Render());
 }
 
 void LocalizationText::SetKeyWithNonLocalizationParam(const std::string& key, const std::vector<std::string>& params) {
@@ -40,19 +54,17 @@ void LocalizationText::SetKeyWithNeedLocalizationParam(const std::string& key, c
 }
 
 void LocalizationText::SetNonLocalizationParam(const std::vector<std::string>& params) {
-  localized.localizationParamList = LocalizedText::Literal(params);
-  Show(localized.RenderWithCurrentValue());
+  SetLocalizationParamList(LocalizedText::Literal(params));
 }
 
-void LocalizationText::SetLocalizationParamList(std::vector<LocalizationParam> params) {
-  localized.localizationParamList = std::move(params);
-  Show(localized.RenderWithCurrentValue());
+void LocalizationText::SetLocalizationParamList(const std::vector<LocalizationParam>& params) {
+  state.localizationParamList = params;
+  Show(state.RenderWithCurrentValue());
 }
 
-void LocalizationText::Show(const std::optional<std::string>& text) {
-  if (text) {
-    SetText(*text);
-  }
+void LocalizationText::SetNeedLocalization(bool value) {
+  state.needLocalization = value;
+  Show(state.Render());
 }
 
 }  // namespace lk

@@ -9,30 +9,34 @@
 
 namespace lk {
 
-// A text label that shows a key's text in the current language, formatted with its parameters, and renders again
-// at every language switch. Every `label` element of a template is one; `key` may be set there.
+// A label that shows a text by key in the player's language, with parameters, and renders again whenever the
+// language changes. Templates give it with the "label" element and its key: <label name="title" key="shop_title"/>.
+// A key without any text leaves the label as it was.
 class LocalizationText : public Label {
   LK_COMPONENT(LocalizationText)
+
  public:
-  void SetKeyWithParam(const std::string& key, std::vector<LocalizationParam> params = {});
-  void SetKeyWithNonLocalizationParam(const std::string& key, const std::vector<std::string>& params);
-  void SetKeyWithNeedLocalizationParam(const std::string& key, const std::vector<std::string>& params);
-  // New parameters, rendered with the text already looked up.
-  void SetNonLocalizationParam(const std::vector<std::string>& params);
-  void SetLocalizationParamList(std::vector<LocalizationParam> params);
-  void OnSwitchLanguage();
-
-  const std::string& Key() const { return localized.key; }
-  void SetNeedLocalization(bool value) { localized.needLocalization = value; }
-
   void Bind(Binder& bind) override;
   void Awake() override;
   void OnDestroy() override;
 
+  void OnSwitchLanguage();
+  void SetKeyWithParam(const std::string& key, const std::vector<LocalizationParam>& params = {});
+  void SetKeyWithNonLocalizationParam(const std::string& key, const std::vector<std::string>& params);
+  void SetKeyWithNeedLocalizationParam(const std::string& key, const std::vector<std::string>& params);
+  // New parameters with the text already looked up.
+  void SetNonLocalizationParam(const std::vector<std::string>& params);
+  void SetLocalizationParamList(const std::vector<LocalizationParam>& params);
+  // True: the current language; false: always Simplified Chinese.
+  void SetNeedLocalization(bool value);
+
+  const std::string& Key() const { return state.key; }
+
  private:
   void Show(const std::optional<std::string>& text);
 
-  LocalizedText localized;
+  LocalizedText state;
+  bool listening = false;
 };
 
 }  // namespace lk
