@@ -6,6 +6,7 @@
 #include "presentation/media/object_mgr.h"
 #include "screens/board/bottom_mgr.h"
 #include "screens/board/button_entry_switch.h"
+#include "screens/board/conveyor_tile_mgr.h"
 #include "screens/board/harvest_button.h"
 #include "screens/board/merge_tile_mgr.h"
 #include "screens/home_setup.h"
@@ -23,6 +24,12 @@ LK_HOME_SETUP(HomeSetup::ENTRY_BAR, "entry bar", [](Node& sceneRoot) {
   Engine::Get().Templates().Instantiate(HOME_BOARD, sceneRoot);
   if (ButtonEntrySwitch::INSTANCE != nullptr) {
     ButtonEntrySwitch::INSTANCE->Init();
+  }
+});
+
+LK_HOME_SETUP(HomeSetup::CONVEYOR, "conveyor belt", [](Node&) {
+  if (ConveyorTileMgr::INSTANCE != nullptr) {
+    ConveyorTileMgr::INSTANCE->Init();
   }
 });
 
