@@ -32,6 +32,7 @@
 namespace {
 
 constexpr const char* kClockFile = "playtest-clock";
+constexpr double kRequestWaitSeconds = 10.0;
 
 std::filesystem::path ExecutableDir() {
   std::error_code error;
@@ -106,14 +107,12 @@ int main(int argc, char** argv) {
   setenv("LANG", "zh_TW.UTF-8", 1);
   setenv("LC_ALL", "zh_TW.UTF-8", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!scene.empty()) setenv("LK_FIRST_SCENE", std::filesystem::absolute(scene).c_str(), 1);
 
   bool allOk = true;
   try {
     const std::filesystem::path data = dataDir.empty() ? NewTempFolder() : std::filesystem::path(dataDir);
     const std::filesystem::path standin = standinDir.empty() ? data / "standin" : std::filesystem::path(standinDir);
     std::filesystem::create_directories(data);
-    setenv("LK_STANDIN_DIR", standin.c_str(), 1);
     lk::Log::ToFile((data / "playtest.log").string());
     if (now < 0) now = std::max(RealNowMs(), LastEnd(standin));
     const std::filesystem::path assets = ExecutableDir() / "assets";
@@ -124,13 +123,18 @@ int main(int argc, char** argv) {
     lk::Window window({.title = "playtest", .offscreen = true});
     lk::ManualTimeSource time(now);
     const lk::GameContext context{time, assets, folder.Path(), settings, seed, true};
-    std::unique_ptr<lk::Game> game = lk::Game::Create(context);
+    // A scene file of its own (the gallery) is played by the engine alone, whatever game this build holds.
+    std::unique_ptr<lk::Game> game =
+        scene.empty() ? lk::Game::Create(context)
+                      : std::make_unique<lk::SceneGame>(context, std::filesystem::absolute(scene).string());
     if (!game) throw lk::StartupError("This build holds no game to play.");
     lk::Engine& engine = game->GetEngine();
     engine.AttachRenderer(std::make_unique<lk::Renderer>(window.RendererHandle(), engine.GetAssets()));
     lk::PlayDriver driver(engine, time);
-    // The same script gives the same game: between frames every open request is answered first.
-    driver.betweenFrames = [&engine] { engine.Http().Finish(5.0); };
+    // Open requests are answered before the next frame, so that a script plays the same way every time.
+    driver.betweenFrames = [&engine] {
+      if (engine.Http().Pending() > 0) engine.Http().Finish(kRequestWaitSeconds);
+    };
     lk::PlayContext context2{driver, *game};
 
     std::ifstream file;
