@@ -10,8 +10,7 @@ namespace lk {
 class DiningPorts {
  public:
   static inline std::function<bool(const std::string& placement)> shouldShowAdButton;
-  static inline std::function<void(const std::string& placement, std::function<void(bool played)> done)>
-      showRewardAd;
+  static inline std::function<void(const std::string& placement, std::function<void(bool played)> done)> showRewardAd;
 
   static bool ShouldShowAdButton(const std::string& placement) {
     return shouldShowAdButton ? shouldShowAdButton(placement) : false;

@@ -58,10 +58,15 @@ TEST_F(GuestVisitTest, SitsOrdersPaysByTapIsServedAndLeaves) {
 
   ASSERT_TRUE(RunUntil([&] { return guest->Removed(); }, 60));
   EXPECT_EQ(game->userSvr.GetCoin(), coins + amount) << "paid once";
-  const std::vector<GuestFlowEnum> road = {
-      GuestFlowEnum::GUEST_WAIT_FOR_SERVING,   GuestFlowEnum::GUEST_ORDER_START,   GuestFlowEnum::GUEST_ORDER_SUCCESS,
-      GuestFlowEnum::GUEST_ORDER_SETTLE_START, GuestFlowEnum::GUEST_ORDER_SETTLE_DO, GuestFlowEnum::GUEST_ORDER_SETTLE_END,
-      GuestFlowEnum::GUEST_WAIT_DISH,          GuestFlowEnum::GUEST_LEAVE,         GuestFlowEnum::GUEST_REMOVE};
+  const std::vector<GuestFlowEnum> road = {GuestFlowEnum::GUEST_WAIT_FOR_SERVING,
+                                           GuestFlowEnum::GUEST_ORDER_START,
+                                           GuestFlowEnum::GUEST_ORDER_SUCCESS,
+                                           GuestFlowEnum::GUEST_ORDER_SETTLE_START,
+                                           GuestFlowEnum::GUEST_ORDER_SETTLE_DO,
+                                           GuestFlowEnum::GUEST_ORDER_SETTLE_END,
+                                           GuestFlowEnum::GUEST_WAIT_DISH,
+                                           GuestFlowEnum::GUEST_LEAVE,
+                                           GuestFlowEnum::GUEST_REMOVE};
   std::vector<GuestFlowEnum> his;
   for (const auto& [who, flow] : seen) {
     if (who == guest.get()) {

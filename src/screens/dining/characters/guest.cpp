@@ -22,13 +22,14 @@
 namespace lk {
 
 namespace {
-constexpr float GUEST_SPEED = 150.0f;                 // pixels a second
+constexpr float GUEST_SPEED = 150.0f;  // pixels a second
 constexpr glm::vec3 DEMAND_UI_OFFSET{0.0f, 60.0f, 0.0f};
 constexpr glm::vec3 SETTLE_UI_PLACE{0.0f, 0.0f, 1.0f};
 
 constexpr std::array<std::string_view, 12> GUEST_ARMATURE_NAME_LIST = {
-    "2000_boy",      "2001_girl",      "2002_MigrantWorkers", "2003_cleaner", "2004_police",     "2005_Landlord",
-    "2006_doctor",   "2007_FlightAttendan", "2008_Programmer", "2009_cosplayer", "2010_foreigner", "2011_fashionwoman"};
+    "2000_boy",        "2001_girl",      "2002_MigrantWorkers", "2003_cleaner",
+    "2004_police",     "2005_Landlord",  "2006_doctor",         "2007_FlightAttendan",
+    "2008_Programmer", "2009_cosplayer", "2010_foreigner",      "2011_fashionwoman"};
 
 GuestData* FindRecord(int seatIdx) {
   if (GuestSvr::INSTANCE == nullptr) {
@@ -105,11 +106,8 @@ void Guest::TryRecovery() {
       });
       return;
     case GuestFlowEnum::GUEST_REMOVE:
-    case GuestFlowEnum::GUEST_LEAVE:
-      Remove();
-      return;
-    default:
-      break;
+    case GuestFlowEnum::GUEST_LEAVE: Remove(); return;
+    default: break;
   }
   if (Node* body = PersonUI(); body != nullptr && aimSeat != nullptr) {
     body->SetLocalPosition(glm::vec3(aimSeat->GuestPos(), 0.0f));
@@ -118,12 +116,8 @@ void Guest::TryRecovery() {
   AniStand(-1, nullptr);
   ResetSortLayer();
   switch (saved) {
-    case GuestFlowEnum::GUEST_WAIT_FOR_SERVING:
-      OrderWaiting();
-      break;
-    case GuestFlowEnum::GUEST_ORDER_START:
-      DoCommand(GuestFlowEnum::GUEST_ORDER_START);
-      break;
+    case GuestFlowEnum::GUEST_WAIT_FOR_SERVING: OrderWaiting(); break;
+    case GuestFlowEnum::GUEST_ORDER_START: DoCommand(GuestFlowEnum::GUEST_ORDER_START); break;
     case GuestFlowEnum::GUEST_ORDER_SUCCESS:
       if (DemandMgr::INSTANCE != nullptr) {
         DemandMgr::INSTANCE->RecoverDemandInfo(self, false);
@@ -139,11 +133,8 @@ void Guest::TryRecovery() {
       RemoveSettleUI();
       DoCommand(GuestFlowEnum::GUEST_ORDER_SETTLE_END);
       break;
-    case GuestFlowEnum::GUEST_WAIT_DISH:
-      DoCommand(GuestFlowEnum::GUEST_WAIT_DISH);
-      break;
-    default:
-      break;
+    case GuestFlowEnum::GUEST_WAIT_DISH: DoCommand(GuestFlowEnum::GUEST_WAIT_DISH); break;
+    default: break;
   }
 }
 

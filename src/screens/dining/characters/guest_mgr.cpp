@@ -121,8 +121,7 @@ void GuestMgr::GuestRestore() {
 }
 
 Node* GuestMgr::GetGuestItem() {
-  return ObjectMgr::INSTANCE != nullptr ? ObjectMgr::INSTANCE->Get(PersonItem::kTypeName, guestHolder.Get())
-                                        : nullptr;
+  return ObjectMgr::INSTANCE != nullptr ? ObjectMgr::INSTANCE->Get(PersonItem::kTypeName, guestHolder.Get()) : nullptr;
 }
 
 std::shared_ptr<Guest> GuestMgr::CreatNewGuest(Seat* seat, int guestId, const GuestData* data) {
@@ -233,8 +232,7 @@ void GuestMgr::GuestDoCommand(GuestFlowEnum flow, Guest& guest) {
       GuestFinishSettle(guest);
       guest.DoCommand(GuestFlowEnum::GUEST_WAIT_DISH);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -269,7 +267,8 @@ void GuestMgr::AngryFullCheck() {
       static_cast<int>(guestList.size()) < ANGRY_ROOM_MIN || StoreScene::INSTANCE == nullptr) {
     return;
   }
-  const int need = static_cast<int>(std::ceil(static_cast<float>(StoreScene::INSTANCE->GetUnlockSeatCnt()) * ANGRY_SHARE));
+  const int need =
+      static_cast<int>(std::ceil(static_cast<float>(StoreScene::INSTANCE->GetUnlockSeatCnt()) * ANGRY_SHARE));
   if (GuestSvr::INSTANCE->GetAngryGuestCnt() < need) {
     return;
   }

@@ -107,14 +107,9 @@ void Waiter::DoTask() {
     return;
   }
   switch (guest->guestData.guestFlowEnum) {
-    case GuestFlowEnum::GUEST_WAIT_DISH:
-      ServeTheDish(true);
-      break;
-    case GuestFlowEnum::GUEST_WAIT_FOR_SERVING:
-      PlaceTheOrder(true);
-      break;
-    default:
-      break;
+    case GuestFlowEnum::GUEST_WAIT_DISH: ServeTheDish(true); break;
+    case GuestFlowEnum::GUEST_WAIT_FOR_SERVING: PlaceTheOrder(true); break;
+    default: break;
   }
 }
 

@@ -34,8 +34,7 @@ void WaiterMgr::GameInit() {
 }
 
 Node* WaiterMgr::GetWaiterItem() {
-  return ObjectMgr::INSTANCE != nullptr ? ObjectMgr::INSTANCE->Get(WaiterItem::kTypeName, waiterHolder.Get())
-                                        : nullptr;
+  return ObjectMgr::INSTANCE != nullptr ? ObjectMgr::INSTANCE->Get(WaiterItem::kTypeName, waiterHolder.Get()) : nullptr;
 }
 
 void WaiterMgr::CreatNewWaiter(const std::shared_ptr<Guest>& guest) {
@@ -69,9 +68,7 @@ void WaiterMgr::RemoveWaiterItem(Waiter& waiter) {
 
 void WaiterMgr::WaiterDoCommand(WaiterFlowEnum flow, Waiter& waiter) {
   switch (flow) {
-    case WaiterFlowEnum::WAITER_REMOVE:
-      RemoveWaiterItem(waiter);
-      break;
+    case WaiterFlowEnum::WAITER_REMOVE: RemoveWaiterItem(waiter); break;
     case WaiterFlowEnum::WAITER_SERVING:
       if (auto guest = waiter.AimGuest(); guest != nullptr && !guest->Removed()) {
         guest->OrderFinished();
@@ -82,8 +79,7 @@ void WaiterMgr::WaiterDoCommand(WaiterFlowEnum flow, Waiter& waiter) {
         guest->DoCommand(GuestFlowEnum::GUEST_ORDER_START);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

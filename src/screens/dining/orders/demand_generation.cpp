@@ -173,14 +173,13 @@ const DishConfig* DemandMgr::GetDishWithDemandType(const DemandTypeConfig& confi
   };
   const DishConfig* candidate = nullptr;
   switch (config.demandEnum) {
-    case DemandEnum::DISH_RAN:
-      candidate = RandomUtil::RandomElement(own);
-      break;
+    case DemandEnum::DISH_RAN: candidate = RandomUtil::RandomElement(own); break;
     case DemandEnum::DISH_NEWEST:
       candidate = DishConfigMgr::INSTANCE->GetRanNewestSpeDishConfig(config.dishType);
       break;
     case DemandEnum::DISH_OLDER: {
-      const auto older = Without(DishConfigMgr::INSTANCE->GetOlderDishConfigList(config.dishType, nullptr), selectedList);
+      const auto older =
+          Without(DishConfigMgr::INSTANCE->GetOlderDishConfigList(config.dishType, nullptr), selectedList);
       if (!older.empty()) {
         candidate = RandomUtil::RandomElement(older);
       }
@@ -196,8 +195,7 @@ const DishConfig* DemandMgr::GetDishWithDemandType(const DemandTypeConfig& confi
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   if (candidate != nullptr) {
     while (candidate != nullptr) {
@@ -232,7 +230,8 @@ std::vector<const DishConfig*> DemandMgr::GetLowestDishInList(std::vector<const 
     return a.second != b.second ? a.second > b.second : a.first->id > b.first->id;
   });
   std::vector<const DishConfig*> result;
-  const std::size_t skip = totals.size() > static_cast<std::size_t>(cnt) ? totals.size() - static_cast<std::size_t>(cnt) : 0;
+  const std::size_t skip =
+      totals.size() > static_cast<std::size_t>(cnt) ? totals.size() - static_cast<std::size_t>(cnt) : 0;
   for (std::size_t i = skip; i < totals.size(); ++i) {
     result.push_back(totals[i].first);
   }

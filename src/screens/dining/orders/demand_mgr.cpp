@@ -81,7 +81,8 @@ const GuestDemandInfo* DemandMgr::FindDemand(const Guest& guest) const {
 }
 
 int DemandMgr::OrderCount() const {
-  return static_cast<int>(std::count_if(demandInfoList.begin(), demandInfoList.end(), [](const auto& s) { return s.has_value(); }));
+  return static_cast<int>(
+      std::count_if(demandInfoList.begin(), demandInfoList.end(), [](const auto& s) { return s.has_value(); }));
 }
 
 GuestDemandUI* DemandMgr::GetDemandUI() {

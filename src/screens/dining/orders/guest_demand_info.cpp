@@ -91,12 +91,9 @@ bool GuestDemandInfo::ReduceInventory() {
 
 bool GuestDemandInfo::TryFinishDemand() {
   switch (demandInfoStatus) {
-    case DemandInfoFlowEnum::FINISHED:
-      return true;
-    case DemandInfoFlowEnum::ALLOCATION:
-      return false;
-    case DemandInfoFlowEnum::UNFINISHED:
-      break;
+    case DemandInfoFlowEnum::FINISHED: return true;
+    case DemandInfoFlowEnum::ALLOCATION: return false;
+    case DemandInfoFlowEnum::UNFINISHED: break;
   }
   demandInfoStatus = DemandInfoFlowEnum::ALLOCATION;
   const bool taken = ReduceInventory();

@@ -21,7 +21,9 @@ constexpr float DRAG_FACTOR = 1.0f;  // one canvas pixel of drag moves the rooms
 constexpr float MAIN_THRESHOLD = 0.15f;
 constexpr float SIDE_THRESHOLD = 0.85f;
 
-float TargetX(int room) { return room == 0 ? HomeCameraMgr::SCENE_BG_WIDTH : (room == 1 ? 0.0f : -HomeCameraMgr::SCENE_BG_WIDTH); }
+float TargetX(int room) {
+  return room == 0 ? HomeCameraMgr::SCENE_BG_WIDTH : (room == 1 ? 0.0f : -HomeCameraMgr::SCENE_BG_WIDTH);
+}
 }  // namespace
 
 void HomeCameraMgr::Bind(Binder& bind) {

@@ -190,8 +190,8 @@ void Table::PlayUpgradeAnim() {
   if (AudioMgr::INSTANCE != nullptr) {
     AudioMgr::INSTANCE->PlayEffectSound(EffectSoundEnum::TableBuyAndUpgrade, 1.0f);
   }
-  TableUpgradeAnim* anim = ObjectMgr::INSTANCE != nullptr ? ObjectMgr::INSTANCE->Get<TableUpgradeAnim>(&GetNode())
-                                                          : nullptr;
+  TableUpgradeAnim* anim =
+      ObjectMgr::INSTANCE != nullptr ? ObjectMgr::INSTANCE->Get<TableUpgradeAnim>(&GetNode()) : nullptr;
   auto afterClip = [this] {
     ChangeTablePic();
     if (Node* effect = upgradeAnim.Get()) {
