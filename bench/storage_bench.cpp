@@ -107,5 +107,3 @@ BENCHMARK(BM_LoadRecord24KB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lk
-
-BENCHMARK_MAIN();

@@ -5,7 +5,10 @@
 namespace lk {
 namespace {
 
-const bool REGISTERED = StaticState::Register([] { PresentationPorts::moveGuestPauseSwitches = nullptr; });
+const bool REGISTERED = StaticState::Register([] {
+  PresentationPorts::moveGuestPauseSwitches = nullptr;
+  PresentationPorts::itemFlyTarget = nullptr;
+});
 
 }  // namespace
 
@@ -14,6 +17,10 @@ void PresentationPorts::MoveGuestPauseSwitches(int delta) {
   if (moveGuestPauseSwitches) {
     moveGuestPauseSwitches(delta);
   }
+}
+
+glm::vec2 PresentationPorts::ItemFlyTarget(int itemType) {
+  return itemFlyTarget ? itemFlyTarget(itemType) : glm::vec2(0.0f);
 }
 
 }  // namespace lk

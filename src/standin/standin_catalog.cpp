@@ -61,12 +61,20 @@ StandinCatalog StandinCatalog::Load(const std::filesystem::path& folder) {
   for (const Json& entry : ReadArray(folder, "redeem_codes.json")) {
     StandinRedeemCode code;
     code.code = entry.is_object() ? TextOf(entry, "code") : std::string();
-    if (code.code.empty() || !entry.contains("reward") || !entry["reward"].is_object()) {
-      throw std::runtime_error("redeem_codes.json: an entry without a code or a reward");
+    if (code.code.empty() || !entry.contains("rewards") || !entry["rewards"].is_array()) {
+      throw std::runtime_error("redeem_codes.json: an entry without a code or a list of rewards");
     }
     code.maxUses = NumberOf(entry, "maxUses", -1);
-    code.expireTimestampMs = NumberOf<std::int64_t>(entry, "expireTimestampMs", 0);
-    code.rewardJson = entry["reward"].dump();
+    code.oncePerAccount = !entry.contains("oncePerAccount") || entry["oncePerAccount"] != false;
+    code.expiresAtMs = NumberOf<std::int64_t>(entry, "expiresAtMs", 0);
+    for (const Json& item : entry["rewards"]) {
+      if (!item.is_object() || !item.value("id", Json()).is_number_integer() ||
+          !item.value("type", Json()).is_number_integer() || !item.value("number", Json()).is_number_integer()) {
+        throw std::runtime_error("redeem_codes.json: a reward of " + code.code +
+                                 " needs a numeric id, type and number");
+      }
+    }
+    code.rewardsJson = entry["rewards"].dump();
     if (!codes.insert(code.code).second) {
       throw std::runtime_error("redeem_codes.json: code " + code.code + " listed twice");
     }

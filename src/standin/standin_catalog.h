@@ -18,13 +18,14 @@ struct StandinProduct {
   std::string json;
 };
 
-// `maxUses` counts redemptions over all accounts (below 0: no limit); each account redeems a code once.
-// `expireTimestampMs` 0 never expires. `rewardJson` is the answer's data exactly as the file gives it.
+// `maxUses` counts redemptions over all accounts (below 0: no limit); with `oncePerAccount` an account redeems
+// the code once. `expiresAtMs` 0 never expires. `rewardsJson` is the file's list of {id, type, number}.
 struct StandinRedeemCode {
   std::string code;
   int maxUses = -1;
-  std::int64_t expireTimestampMs = 0;
-  std::string rewardJson;
+  bool oncePerAccount = true;
+  std::int64_t expiresAtMs = 0;
+  std::string rewardsJson;
 };
 
 // A configuration table offered as newer than the game's copy; its text is the file's content.
@@ -38,7 +39,8 @@ struct StandinConfigOffer {
 
 // What the stand-in server sells and offers, read from the data files of one folder:
 //   products.json       [ {product as the product list sends it: id, category, type, name, ..., itemConfig}, ... ]
-//   redeem_codes.json   [ {"code", "maxUses", "expireTimestampMs", "reward": {"dataLength", "dataString"}}, ... ]
+//   redeem_codes.json   [ {"code", "rewards": [{"id", "type", "number"}, ...], "maxUses", "oncePerAccount",
+//                          "expiresAtMs"}, ... ]
 //   config_offers.json  [ {"name", "version", "file" (relative to the folder), "gameVersion", "platform"}, ... ]
 // A missing file offers nothing; a malformed one, a repeated product id, code or table name is an error.
 class StandinCatalog {

@@ -1,6 +1,7 @@
 #include "standin/standin_game_server.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
 
 #include <atomic>
 #include <charconv>
@@ -54,8 +55,8 @@ CREATE TABLE IF NOT EXISTS backups(openid TEXT PRIMARY KEY, level INTEGER NOT NU
 CREATE TABLE IF NOT EXISTS orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, openid TEXT NOT NULL,
   title TEXT, description TEXT, state INTEGER NOT NULL, userLevel INTEGER, productId INTEGER,
   productDetail TEXT, totalAmount INTEGER, realPayAmount INTEGER, createTimestampSec INTEGER, payMethod INTEGER);
-CREATE TABLE IF NOT EXISTS redeem_uses(code TEXT NOT NULL, openid TEXT NOT NULL, usedMs INTEGER NOT NULL,
-  PRIMARY KEY(code, openid));
+CREATE TABLE IF NOT EXISTS redeem_uses(seq INTEGER PRIMARY KEY AUTOINCREMENT, code TEXT NOT NULL,
+  openid TEXT NOT NULL, usedMs INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS reports(seq INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, name TEXT NOT NULL,
   query TEXT NOT NULL, receivedMs INTEGER NOT NULL);
 )sql";
@@ -148,6 +149,28 @@ std::optional<Texts> ToTexts(const std::optional<FormDecoding::Fields>& fields) 
   return texts;
 }
 
+// Base64 of the bytes with "+", "/" and "=" escaped, the only characters of base64 that escaping changes.
+std::string EscapedBase64(const std::string& bytes) {
+  std::string encoded(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  const int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  encoded.resize(static_cast<std::size_t>(length));
+  std::string out;
+  for (const char c : encoded) {
+    if (c == '+') {
+      out += "%2b";
+    } else if (c == '/') {
+      out += "%2f";
+    } else if (c == '=') {
+      out += "%3d";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 Json OrderJson(const StandinOrder& order) {
   Json json;
   json["id"] = order.id;
@@ -193,11 +216,16 @@ class StandinGameServer::Impl {
       }
     }
     auto fresh = std::make_unique<httplib::Server>();
+    // One request to a connection: a connection kept open would hold up Stop until its idle time ran out.
+    fresh->set_keep_alive_max_count(1);
+    fresh->set_payload_max_length(MAX_BODY_BYTES);
     Route(*fresh);
-    int bound = options.port;
-    if (options.port > 0) {
-      if (!fresh->bind_to_port(LOOPBACK, options.port)) {
-        throw std::runtime_error("the stand-in server cannot listen on port " + std::to_string(options.port));
+    // Started again, it comes back where the game last found it.
+    const int wanted = port > 0 ? port : options.port;
+    int bound = wanted;
+    if (wanted > 0) {
+      if (!fresh->bind_to_port(LOOPBACK, wanted)) {
+        throw std::runtime_error("the stand-in server cannot listen on port " + std::to_string(wanted));
       }
     } else {
       bound = fresh->bind_to_any_port(LOOPBACK);
@@ -603,7 +631,7 @@ class StandinGameServer::Impl {
     if (code == nullptr) {
       return Refuse(INVALID_REDEEM_CODE, "invalid redeem code");
     }
-    if (code->expireTimestampMs > 0 && call.receivedMs >= code->expireTimestampMs) {
+    if (code->expiresAtMs > 0 && call.receivedMs >= code->expiresAtMs) {
       return Refuse(REDEEM_CODE_EXPIRE, "redeem code expired");
     }
     SqlStatement mine = database->Prepare("SELECT 1 FROM redeem_uses WHERE code=? AND openid=?");
@@ -611,15 +639,25 @@ class StandinGameServer::Impl {
     SqlStatement all = database->Prepare("SELECT COUNT(*) FROM redeem_uses WHERE code=?");
     all.Bind(1, text);
     all.Step();
-    if (mine.Step() || (code->maxUses >= 0 && all.Int(0) >= code->maxUses)) {
+    if ((code->oncePerAccount && mine.Step()) || (code->maxUses >= 0 && all.Int(0) >= code->maxUses)) {
       return Refuse(REDEEM_CODE_REACH_LIMIT, "redeem code used up");
+    }
+    const std::int64_t now = options.clock();
+    Json data;
+    if (options.rewardEncoder) {
+      const std::string bytes = options.rewardEncoder(code->rewardsJson, now);
+      data["dataLength"] = bytes.size();
+      data["dataString"] = EscapedBase64(bytes);
+    } else {
+      data["rewards"] = Json::parse(code->rewardsJson);
+      data["serverTimestamp"] = now;
     }
     database->Prepare("INSERT INTO redeem_uses(code, openid, usedMs) VALUES(?, ?, ?)")
         .Bind(1, text)
         .Bind(2, call.openid)
         .Bind(3, call.receivedMs)
         .Step();
-    return WithData(Json::parse(code->rewardJson));
+    return WithData(std::move(data));
   }
 
   std::optional<StandinOrder> FindOrder(const std::string& id) {

@@ -10,6 +10,10 @@
 
 namespace lk {
 
+// Serialises a redeem code's reward: the items as the data file lists them (a JSON array of {id, type, number})
+// and the server's time in milliseconds. Returns the message's bytes. Called on the server's threads.
+using RedeemRewardEncoder = std::function<std::string(const std::string& rewardsJson, std::int64_t serverTimestampMs)>;
+
 struct StandinServerOptions {
   // Holds the server's own SQLite file; nothing of the game's store lives here.
   std::filesystem::path dataFolder;
@@ -21,6 +25,9 @@ struct StandinServerOptions {
   std::string appId = "u50_zc1_ufxibgs";
   // Milliseconds since 1970; the server's every notion of "now". Called on the server's threads.
   std::function<std::int64_t()> clock;
+  // Without one, a redeemed code answers {"rewards": [...], "serverTimestamp": ms} as the file gives them;
+  // with one, {dataLength, dataString} framed as the game reads it: base64, URL-escaped.
+  RedeemRewardEncoder rewardEncoder;
 };
 
 struct StandinBackup {
@@ -76,7 +83,8 @@ class StandinGameServer {
   StandinGameServer(const StandinGameServer&) = delete;
   StandinGameServer& operator=(const StandinGameServer&) = delete;
 
-  // Opens the database, reads the data files and starts listening. Throws when any of it fails.
+  // Opens the database, reads the data files and starts listening; after a Stop, on the port it had before.
+  // Throws when any of it fails.
   void Start();
   void Stop();
   bool IsRunning() const;

@@ -36,6 +36,7 @@ StandinHost::StandinHost(StandinHostOptions options) {
   server.port = options.port;
   server.appSecret = options.appSecret;
   server.clock = std::move(options.clock);
+  server.rewardEncoder = std::move(options.rewardEncoder);
   gameServer = std::make_unique<StandinGameServer>(std::move(server));
   uuidStorage = std::make_unique<StandinUuidStorage>(options.dataFolder / "device" / "uuid.txt");
 }

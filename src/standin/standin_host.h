@@ -22,6 +22,8 @@ struct StandinHostOptions {
   std::string appSecret;
   // Milliseconds since 1970; defaults to the system clock.
   std::function<std::int64_t()> clock;
+  // Frames a redeem code's reward as the game reads it (see StandinServerOptions::rewardEncoder).
+  std::function<std::string(const std::string&, std::int64_t)> rewardEncoder;
 };
 
 // Starts and stops what stands in for the world outside the game: the game server with the report server on the

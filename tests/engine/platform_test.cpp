@@ -32,9 +32,12 @@ TEST(SettingsTest, LaterFilesOverrideTheMembersTheyHave) {
 
 TEST(SettingsTest, UnknownMalformedOrMistypedMembersAreClearErrors) {
   Settings settings;
-  EXPECT_NE(StartupMessage([&] { settings.Apply(R"({"serverURL": "x"})", "mine.json"); }).find("unknown setting \"serverURL\""),
+  EXPECT_NE(StartupMessage([&] {
+              settings.Apply(R"({"serverURL": "x"})", "mine.json");
+            }).find("unknown setting \"serverURL\""),
             std::string::npos);
-  EXPECT_NE(StartupMessage([&] { settings.Apply("{not json", "mine.json"); }).find("not valid JSON"), std::string::npos);
+  EXPECT_NE(StartupMessage([&] { settings.Apply("{not json", "mine.json"); }).find("not valid JSON"),
+            std::string::npos);
   EXPECT_NE(StartupMessage([&] { settings.Apply(R"({"version": 1})", "mine.json"); }).find("\"version\""),
             std::string::npos);
   EXPECT_NE(StartupMessage([&] { settings.Apply("[]", "mine.json"); }).find("one JSON object"), std::string::npos);

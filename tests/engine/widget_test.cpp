@@ -54,7 +54,8 @@ TEST_F(WidgetTest, ButtonShrinksWhilePressedAndADisabledOneTakesNoClick) {
 }
 
 TEST_F(WidgetTest, SliderFollowsThePointerAndStaysInItsRange) {
-  Node& node = Build("<slider name=\"s\" size=\"200 20\" min=\"0\" max=\"10\" whole=\"true\"><image name=\"fill\"/></slider>");
+  Node& node =
+      Build("<slider name=\"s\" size=\"200 20\" min=\"0\" max=\"10\" whole=\"true\"><image name=\"fill\"/></slider>");
   auto* slider = node.GetComponent<Slider>();
   float reported = -1.0f;
   slider->onValueChanged.Add(this, [&](float v) { reported = v; });

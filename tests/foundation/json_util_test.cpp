@@ -14,6 +14,27 @@
 #include "tests/foundation/log_capture.h"
 
 namespace lk {
+
+// A type with a form of its own: "3x4".
+struct Size {
+  int w = 0;
+  int h = 0;
+};
+template <>
+struct JsonConverter<Size> {
+  static void Write(nlohmann::ordered_json& out, const Size& value) {
+    out = std::to_string(value.w) + "x" + std::to_string(value.h);
+  }
+  static void Read(const nlohmann::ordered_json& in, Size& value) {
+    const std::string text = in.get<std::string>();
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+      throw JsonError("not a size");
+    }
+    value = {std::stoi(text.substr(0, x)), std::stoi(text.substr(x + 1))};
+  }
+};
+
 namespace {
 
 enum class BoostKind { DOUBLE_EARN = 1, AUTO_HARVEST = 5, TREBLE_EARN = 201 };
@@ -207,6 +228,22 @@ TEST(JsonUtilTest, ReadsPlainValuesAndNestedContainers) {
 
 namespace lk {
 namespace {
+
+TEST(JsonUtilTest, ATypeWithAConverterOfItsOwnUsesItBothWays) {
+  struct Frame {
+    Size size{3, 4};
+    std::vector<Size> more;
+    LK_JSON_FIELDS(Frame, size, more)
+  };
+  Frame frame;
+  frame.more = {{1, 2}};
+  EXPECT_EQ(JsonUtil::ToString(frame), R"({"size":"3x4","more":["1x2"]})");
+  const auto back = JsonUtil::ToObject<Frame>(R"({"size":"7x8","more":["5x6"]})");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->size.h, 8);
+  EXPECT_EQ(back->more.at(0).w, 5);
+  EXPECT_FALSE(JsonUtil::ToObject<Frame>(R"({"size":"seven"})").has_value());
+}
 
 TEST(JsonUtilTest, TextIsValidJsonForAwkwardStringsAndNumbers) {
   struct Odd {

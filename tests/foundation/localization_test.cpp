@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,18 @@ TEST_F(LocalizationTest, LanguagesMapToTheirCodesAndAStartKeepsOnlyTheChineseOne
         Case{"en_GB", LanguageEnum::ENGLISH}, Case{"de_DE", LanguageEnum::UNKNOWN}}) {
     EXPECT_EQ(LanguageEnumUtil::FromLocaleName(c.locale), c.language) << c.locale;
   }
+  // A Japanese desktop starts in Traditional Chinese.
+  const char* old = getenv("LC_ALL");
+  const std::string saved = old != nullptr ? old : "";
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  EXPECT_EQ(LanguageEnumUtil::GetSystemLanguage(), LanguageEnum::CHINESE_TRADITIONAL);
+  setenv("LC_ALL", "zh_CN.UTF-8", 1);
+  EXPECT_EQ(LanguageEnumUtil::GetSystemLanguage(), LanguageEnum::CHINESE_SIMPLIFIED);
+  if (old != nullptr) {
+    setenv("LC_ALL", saved.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
 }
 
 TEST_F(LocalizationTest, TheStoredTableWinsOverTheBuiltInOneWhenItReads) {
@@ -96,7 +109,7 @@ TEST_F(LocalizationTest, TheStoredTableWinsOverTheBuiltInOneWhenItReads) {
   ASSERT_TRUE(LocalStorageUtil::SaveStr("config/language", R"({"title":)"));
   mgr.Init(LanguageEnum::CHINESE_TRADITIONAL);
   EXPECT_EQ(mgr.GetLocalizationText("title"), "內置");
-  ResourceUtil::SetRoot("assets");
+  ResourceUtil::SetRoot("");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/static_state.h"
 #include "engine/core/time_source.h"
 #include "engine/input/pointer_input.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/scene/component.h"
 
 namespace lk {
@@ -25,6 +26,8 @@ TEST(SceneObjectUtilTest, FindsTheOneComponentOrMakesItOnANodeThatSurvivesSceneL
     EXPECT_EQ(made->GetNode().Name(), "Probe");
     EXPECT_EQ(made->GetNode().Parent(), &engine.GetWorld().PersistentRoot());
     EXPECT_EQ(SceneObjectUtil::GetInstanceOrCreate<Probe>(), made);
+    SceneObjectUtil::ResetCamera(made->GetNode(), SortingLayerEnum::WINDOW);
+    EXPECT_EQ(SortingLayers::Name(made->GetNode().SortingLayer()), "Window");
   }
   StaticState::ResetAll();
 }

@@ -33,7 +33,7 @@ class PresentationFixture {
     std::filesystem::copy(std::filesystem::path(LK_SOURCE_DIR) / "assets" / "prefab", dir / "prefab",
                           std::filesystem::copy_options::recursive);
     // The built pictures and sounds, as the game finds them beside its templates.
-    for (const char* built : {"atlas", "sound", "skeleton"}) {
+    for (const char* built : {"atlas", "sound"}) {
       const std::filesystem::path from = std::filesystem::path(LK_ASSET_DIR) / built;
       if (std::filesystem::exists(from)) {
         std::filesystem::create_directory_symlink(from, dir / built);

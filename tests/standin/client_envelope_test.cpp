@@ -1,6 +1,11 @@
 // How the client turns an answer into exactly one callback, whatever the answer looks like.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <memory>
 #include <stdexcept>
@@ -12,7 +17,6 @@
 #include "rules/online/server/http_transport.h"
 #include "rules/online/server/region.h"
 #include "rules/online/server/web_request_callback.h"
-#include "tests/foundation/log_capture.h"
 
 namespace lk {
 namespace {
@@ -102,29 +106,27 @@ TEST(ClientEnvelopeTest, AServerCodeReachesTheCallerWithItsMessageAndATokenIsNev
   transport->body = R"({"code":0,"msg":"ok","data":{"gameId":"g","token":"SECRET-TOKEN-1"}})";
   HttpServerMgr client(transport, ServerClientEnvironment{});
   client.Init("http://server", "secret");
-  const bool wasEnabled = Log::Enabled();
-  Log::SetEnabled(true);
-  std::string logged;
+  // The log goes to a file for the length of the test; switching back closes and flushes it.
+  const auto logFile = std::filesystem::temp_directory_path() / ("lk-envelope-" + std::to_string(getpid()) + ".txt");
+  Log::Info("capturing the log");
+  Log::ToFile(logFile.string());
+  client.ZtLogin("t", "o", "g", nullptr, nullptr);
+  transport->body = R"({"code":4002,"msg":"used up","data":{"token":"SECRET-TOKEN-2")";
   int code = 0;
   std::string msg;
-  {
-    LogCapture capture;
-    client.ZtLogin("t", "o", "g", nullptr, nullptr);
-    transport->body = R"({"code":4002,"msg":"used up","data":{"token":"SECRET-TOKEN-2")";
-    client.UseRedeemCode("c", "zelto_hw", 0, "1", nullptr, [&](int c, const std::string& m) {
-      code = c;
-      msg = m;
-    });
-    transport->body = R"({"code":4002,"msg":"used up"})";
-    client.UseRedeemCode("c", "zelto_hw", 0, "1", nullptr, [&](int c, const std::string& m) {
-      code = c;
-      msg = m;
-    });
-    for (const auto& line : capture.Lines()) {
-      logged += line.second + "\n";
-    }
-  }
-  Log::SetEnabled(wasEnabled);
+  client.UseRedeemCode("c", "zelto_hw", 0, "1", nullptr, [&](int c, const std::string& m) {
+    code = c;
+    msg = m;
+  });
+  transport->body = R"({"code":4002,"msg":"used up"})";
+  client.UseRedeemCode("c", "zelto_hw", 0, "1", nullptr, [&](int c, const std::string& m) {
+    code = c;
+    msg = m;
+  });
+  Log::ToStderr();
+  std::ifstream in(logFile);
+  const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(logFile);
   EXPECT_EQ(code, 4002);
   EXPECT_EQ(msg, "used up");
   EXPECT_NE(logged.find("GetInnerRequestCallback"), std::string::npos);

@@ -29,13 +29,17 @@ httplib::Headers HeadersOf(const ParamMap* headers) {
   return out;
 }
 
-void Finish(const httplib::Result& result, IWebRequestCallback& callback) {
+void Finish(const httplib::Result& result, IWebRequestCallback* callback, std::string& lastResponse) {
+  lastResponse = result ? result->body : std::string();
+  if (callback == nullptr) {
+    return;
+  }
   if (!result) {
-    callback.OnFail(0, httplib::to_string(result.error()));
+    callback->OnFail(0, httplib::to_string(result.error()));
   } else if (result->status >= 400) {
-    callback.OnFail(result->status, "HTTP status " + std::to_string(result->status));
+    callback->OnFail(result->status, "HTTP status " + std::to_string(result->status));
   } else {
-    callback.OnSuccess(result->body);
+    callback->OnSuccess(result->body);
   }
 }
 
@@ -52,7 +56,7 @@ void LoopbackTransport::Get(const std::string& url, std::shared_ptr<IWebRequestC
   httplib::Client client(target.origin);
   client.set_url_encode(false);
   client.set_read_timeout(timeoutSec, 0);
-  Finish(client.Get(target.path, HeadersOf(headers)), *callback);
+  Finish(client.Get(target.path, HeadersOf(headers)), callback.get(), lastResponse);
 }
 
 void LoopbackTransport::Post(const std::string& url, const ParamMap& fields,
@@ -67,7 +71,8 @@ void LoopbackTransport::Post(const std::string& url, const ParamMap& fields,
   httplib::Client client(target.origin);
   client.set_url_encode(false);
   client.set_read_timeout(timeoutSec, 0);
-  Finish(client.Post(target.path, HeadersOf(headers), body, "application/x-www-form-urlencoded"), *callback);
+  Finish(client.Post(target.path, HeadersOf(headers), body, "application/x-www-form-urlencoded"), callback.get(),
+         lastResponse);
 }
 
 }  // namespace lk

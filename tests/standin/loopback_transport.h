@@ -20,6 +20,7 @@ class LoopbackTransport : public IHttpTransport {
   std::function<void(std::string&)> tamper;
   std::string lastBody;
   std::string lastUrl;
+  std::string lastResponse;
 };
 
 }  // namespace lk

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/standin/server_fixture.h"
@@ -34,31 +35,63 @@ TEST_F(StandinCatalogTest, RedeemCodesGiveTheirRewardOrSayWhyNot) {
     auto [ok, fail] = Into(out);
     client->UseRedeemCode(code, "zelto_hw", nowMs, "1.0.0", ok, fail);
     EXPECT_EQ(out.calls, 1);
-    return out;
+    return out.ok ? 0 : out.code;
   };
-  const auto reward = use("LANTERN");
-  ASSERT_TRUE(reward.value);
-  EXPECT_EQ(reward.value->dataString, "CAESAg%3d%3d");
-  EXPECT_EQ(reward.value->dataLength, 4);
-
+  EXPECT_EQ(use("LANTERN"), 0);
   struct Case {
     const char* code;
     int expected;
   };
   const Case refusals[] = {{"LANTERN", 4002}, {"lantern", 4001}, {"", 4001}, {"NOPE", 4001}};
   for (const Case& c : refusals) {
-    EXPECT_EQ(use(c.code).code, c.expected) << c.code;
+    EXPECT_EQ(use(c.code), c.expected) << c.code;
   }
-  EXPECT_TRUE(use("ONLYONE").ok);
-  EXPECT_TRUE(use("OLDYEAR").ok);
+  EXPECT_EQ(use("ONLYONE"), 0);
+  EXPECT_EQ(use("OLDYEAR"), 0);
+  EXPECT_EQ(use("TWICE"), 0);
+  EXPECT_EQ(use("TWICE"), 0);  // not once per account, but twice in all
+  EXPECT_EQ(use("TWICE"), 4002);
 
   Login("bob", "b");
-  EXPECT_TRUE(use("LANTERN").ok);
-  EXPECT_EQ(use("ONLYONE").code, 4002);  // Alice took its one use
+  EXPECT_EQ(use("LANTERN"), 0);
+  EXPECT_EQ(use("ONLYONE"), 4002);  // Alice took its one use
   nowMs = 1800000000000;
-  EXPECT_EQ(use("OLDYEAR").code, 4003);
+  EXPECT_EQ(use("OLDYEAR"), 4003);
   RestartServer();
-  EXPECT_EQ(use("LANTERN").code, 4002);
+  EXPECT_EQ(use("LANTERN"), 4002);
+}
+
+TEST_F(StandinCatalogTest, ARewardIsStampedWithTheServersTimeAndFramedAsTheGameReadsIt) {
+  Login("alice", "g");
+  // Without an encoder the items come back as the data file lists them.
+  nowMs = 1767000000777;
+  Outcome<RedeemCodeRewardDTO> plain;
+  auto [p1, p2] = Into(plain);
+  client->UseRedeemCode("LANTERN", "zelto_hw", nowMs, "1.0.0", p1, p2);
+  ASSERT_TRUE(plain.ok);
+  const auto answer = nlohmann::json::parse(transport->lastResponse);
+  EXPECT_EQ(answer["data"]["serverTimestamp"], 1767000000777);
+  EXPECT_EQ(answer["data"]["rewards"][1]["type"], 22);
+
+  std::string seenItems;
+  std::int64_t seenTime = 0;
+  rewardEncoder = [&](const std::string& items, std::int64_t serverTimestampMs) {
+    seenItems = items;
+    seenTime = serverTimestampMs;
+    return std::string("\xfb\xff\x00\x01", 4);  // base64 "+/8AAQ==", every character escaping changes
+  };
+  RestartServer();
+  Login("bob", "b");
+  nowMs = 1767000000999;
+  Outcome<RedeemCodeRewardDTO> framed;
+  auto [f1, f2] = Into(framed);
+  client->UseRedeemCode("LANTERN", "zelto_hw", nowMs, "1.0.0", f1, f2);
+  ASSERT_TRUE(framed.value);
+  EXPECT_EQ(framed.value->dataLength, 4);
+  EXPECT_EQ(framed.value->dataString, "%2b%2f8AAQ%3d%3d");
+  EXPECT_EQ(seenTime, 1767000000999);
+  EXPECT_EQ(nlohmann::json::parse(seenItems), nlohmann::json::parse(R"([{"id":0,"type":1,"number":50},
+      {"id":5,"type":22,"number":1}])"));
 }
 
 TEST_F(StandinCatalogTest, OfferedTablesHaveADecimalVersionAndAnUnsignedUrl) {

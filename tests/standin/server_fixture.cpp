@@ -39,6 +39,7 @@ void ServerFixture::StartServer() {
   options.catalogFolder = std::filesystem::path(LK_SOURCE_DIR) / "tests/standin/fixtures";
   options.appSecret = TEST_SECRET;
   options.clock = [this] { return nowMs.load(); };
+  options.rewardEncoder = rewardEncoder;
   server = std::make_unique<StandinGameServer>(std::move(options));
   server->Start();
 }

@@ -76,6 +76,7 @@ class ServerFixture : public ::testing::Test {
   std::string deviceGameId = "device0000000000000000000000000a";
   std::string token;
   int subjects = 0;
+  RedeemRewardEncoder rewardEncoder;
 };
 
 }  // namespace lk

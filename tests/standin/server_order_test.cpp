@@ -55,7 +55,7 @@ class StandinOrderTest : public ServerFixture {
   int Fail(const std::string& id) {
     Outcome<Done> out;
     auto [ok, fail] = Into(out);
-    client->TradeOrderPayFail(id, "declined", ok, fail);
+    client->TradeOrderPayFail(id, "", ok, fail);  // an empty value is sent but not signed
     return out.ok ? 0 : out.code;
   }
 
@@ -139,6 +139,12 @@ TEST_F(StandinOrderTest, UnknownOrdersAndOtherAccountsOrdersDoNotExist) {
   auto [ok, fail] = Into(got);
   client->GetTradeOrder("LK404", ok, fail);
   EXPECT_EQ(got.code, 3101);
+  // A space and a plus in a query value are signed raw and arrive raw.
+  Outcome<TradeOrderDTO> odd;
+  auto [ok2, fail2] = Into(odd);
+  client->GetTradeOrder("LK 404+1", ok2, fail2);
+  EXPECT_EQ(odd.code, 3101);
+  EXPECT_NE(transport->lastUrl.find("tradeOrderId=LK+404%2b1"), std::string::npos) << transport->lastUrl;
 
   const std::string alices = Create(DIAMONDS).value->id;
   EXPECT_EQ(Pay(alices), 200);

@@ -59,6 +59,9 @@ TEST(StandinHostTest, StartsOnLoopbackAndRestartsOnTheSamePort) {
     EXPECT_TRUE(host.UuidStorage().SaveUUID("id"));
     host.Stop();
     EXPECT_FALSE(host.GameServer().IsRunning());
+    host.Start();  // a server that was down comes back where the game knows it
+    EXPECT_EQ(host.GameServer().Port(), port);
+    host.Stop();
   }
   options.port = port;
   StandinHost again(options);

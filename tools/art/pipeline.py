@@ -15,6 +15,7 @@ import os
 import shutil
 import struct
 import subprocess
+import threading
 import sys
 import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
@@ -94,7 +95,8 @@ def render_one(sprite: Sprite, cache: Path) -> Rendered:
         except ET.ParseError as error:
             raise BuildError(f"{describe(sprite)}: broken SVG for {sprite.path}: {error}") from error
         png.parent.mkdir(parents=True, exist_ok=True)
-        temp = png.with_suffix(".tmp")
+        # Equal pictures share one cache entry and may render at the same time: each writes its own file.
+        temp = png.with_suffix(f".{os.getpid()}.{threading.get_ident()}.tmp")
         result = subprocess.run(
             ["rsvg-convert", "-z", f"{sprite.scale:g}", "-f", "png", "-o", str(temp)],
             input=sprite.svg.encode("utf-8"),

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer_input.h"
+#include "engine/platform/driver_allocations.h"
 #include "engine/platform/startup_error.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/canvas.h"
@@ -22,6 +23,7 @@ constexpr int kScreenMargin = 80;
 }  // namespace
 
 Window::Window(const Options& options) {
+  const DriverAllocations driver;
   if (options.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   }
@@ -30,6 +32,11 @@ Window::Window(const Options& options) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw StartupError(std::string("No display was found to open the game's window (") + SDL_GetError() + ").");
+  }
+  const std::string videoDriver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.offscreen && (videoDriver == "offscreen" || videoDriver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw StartupError("No display was found to open the game's window.");
   }
   IMG_Init(IMG_INIT_PNG);
   int height = static_cast<int>(kCanvasSize.y * 0.6f);
@@ -63,6 +70,7 @@ Window::Window(const Options& options) {
 }
 
 Window::~Window() {
+  const DriverAllocations driver;
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (window != nullptr) SDL_DestroyWindow(window);
   IMG_Quit();

@@ -1,11 +1,13 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/driver_allocations.h"
 #include "engine/render/assets.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/canvas.h"
@@ -19,6 +21,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Assets& assets) : renderer(renderer),
 Renderer::~Renderer() { assets.SetRenderer(nullptr); }
 
 void Renderer::Render(World& world, glm::vec2 offset, float scale) {
+  const auto start = std::chrono::steady_clock::now();
   order.Collect(world);
   list.Begin(assets, offset, scale);
   const auto& clips = order.Clips();
@@ -26,6 +29,7 @@ void Renderer::Render(World& world, glm::vec2 offset, float scale) {
     list.SetClip(item.clip >= 0 ? &clips[static_cast<std::size_t>(item.clip)] : nullptr);
     item.graphic->Draw(list, item.alpha);
   }
+  lastBuildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   const SDL_FRect canvas{offset.x, offset.y, kCanvasSize.x * scale, kCanvasSize.y * scale};
@@ -37,6 +41,7 @@ void Renderer::Render(World& world, glm::vec2 offset, float scale) {
 }
 
 void Renderer::Draw(World& world) {
+  const DriverAllocations driver;
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -51,6 +56,7 @@ void Renderer::Draw(World& world) {
 }
 
 bool Renderer::Shot(World& world, const std::filesystem::path& file) {
+  const DriverAllocations driver;
   const int width = static_cast<int>(kCanvasSize.x);
   const int height = static_cast<int>(kCanvasSize.y);
   SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);

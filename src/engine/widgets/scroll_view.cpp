@@ -126,7 +126,7 @@ void ScrollView::OnBeginDrag(PointerEvent& event) {
   if (c == nullptr) return;
   dragging = true;
   velocity = glm::vec2(0.0f);
-  pointerStart = GetNode().WorldToLocal(event.position);
+  pointerStart = GetNode().WorldToLocal(event.pressPosition);  // the content follows the finger from the press
   contentStart = glm::vec2(c->LocalPosition());
 }
 

@@ -107,6 +107,13 @@ concept HasConverter = requires(Json& out, const Json& in, const T& value, T& ta
   JsonConverter<T>::Read(in, target);
 };
 
+// A converter may instead write text itself, given the nesting depth, for a form made of other records.
+template <class T>
+concept HasTextConverter = requires(std::string& out, const Json& in, const T& value, T& target, int depth) {
+  JsonConverter<T>::WriteText(out, value, depth);
+  JsonConverter<T>::Read(in, target);
+};
+
 template <class T>
 inline constexpr bool ALWAYS_FALSE = false;
 
@@ -117,8 +124,6 @@ inline constexpr bool ALWAYS_FALSE = false;
   throw JsonError(std::string(name) + "." + inner.what());
 }
 
-template <class T>
-void Write(Json& out, const T& value, int depth);
 template <class T>
 void Read(const Json& in, T& value);
 
@@ -142,88 +147,15 @@ std::string KeyText(const K& key) {
   }
 }
 
-inline Json FloatJson(float value) {
-  // The shortest text that reads back to the same float, so 0.1f is written 0.1 and not 0.10000000149011612.
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  double widened = 0;
-  std::from_chars(buffer, result.ptr, widened);
-  return Json(widened);
-}
-
-template <class T>
-void Write(Json& out, const T& value, int depth) {
-  if (depth > MAX_DEPTH) {
-    Fail("nesting too deep (a reference loop?)");
-  }
-  if constexpr (HasConverter<T>) {
-    JsonConverter<T>::Write(out, value);
-  } else if constexpr (std::is_same_v<T, bool>) {
-    out = value;
-  } else if constexpr (std::is_enum_v<T>) {
-    out = static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(value));
-  } else if constexpr (std::is_integral_v<T>) {
-    if constexpr (std::is_signed_v<T>) {
-      out = static_cast<std::int64_t>(value);
-    } else {
-      out = static_cast<std::uint64_t>(value);
-    }
-  } else if constexpr (std::is_same_v<T, float>) {
-    out = FloatJson(value);
-  } else if constexpr (std::is_floating_point_v<T>) {
-    out = static_cast<double>(value);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    out = value;
-  } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
-    if (value) {
-      Write(out, *value, depth + 1);
-    } else {
-      out = nullptr;
-    }
-  } else if constexpr (IsSequence<T>::value || IsSet<T>::value) {
-    out = Json::array();
-    auto& array = out.template get_ref<Json::array_t&>();
-    array.reserve(value.size());
-    for (const auto& element : value) {
-      Json item;
-      Write(item, static_cast<const typename T::value_type&>(element), depth + 1);
-      array.push_back(std::move(item));
-    }
-  } else if constexpr (IsMap<T>::value) {
-    out = Json::object();
-    auto& object = out.template get_ref<Json::object_t&>();
-    for (const auto& [key, element] : value) {
-      Json item;
-      Write(item, element, depth + 1);
-      // Keys of a map are unique, so the entry is appended without the object's search for an equal key.
-      object.emplace_back(KeyText(key), std::move(item));
-    }
-  } else if constexpr (JsonRecord<T>) {
-    out = Json::object();
-    auto& object = out.template get_ref<Json::object_t&>();
-    std::apply(
-        [&](const auto&... field) {
-          (
-              [&] {
-                Json item;
-                Write(item, value.*(field.member), depth + 1);
-                object.emplace_back(field.name, std::move(item));
-              }(),
-              ...);
-        },
-        T::JsonFields());
-  } else {
-    static_assert(ALWAYS_FALSE<T>, "this type has no JSON form: list its fields with LK_JSON_FIELDS");
-  }
-}
-
-// The same form written straight into text, which saves building a tree for every document saved.
+// Writes straight into text, which saves building a tree for every document saved.
 template <class T>
 void WriteText(std::string& out, const T& value, int depth) {
   if (depth > MAX_DEPTH) {
     Fail("nesting too deep (a reference loop?)");
   }
-  if constexpr (HasConverter<T>) {
+  if constexpr (HasTextConverter<T>) {
+    JsonConverter<T>::WriteText(out, value, depth);
+  } else if constexpr (HasConverter<T>) {
     Json json;
     JsonConverter<T>::Write(json, value);
     AppendJson(out, json);
@@ -417,7 +349,7 @@ void ReadRecord(const Json& in, T& out) {
 
 template <class T>
 void Read(const Json& in, T& value) {
-  if constexpr (HasConverter<T>) {
+  if constexpr (HasConverter<T> || HasTextConverter<T>) {
     JsonConverter<T>::Read(in, value);
   } else if constexpr (std::is_same_v<T, bool>) {
     if (in.is_boolean()) {

@@ -1,7 +1,8 @@
 #include "foundation/localization/language_enum.h"
 
-#include <cstdlib>
 #include <stdexcept>
+
+#include "engine/platform/device.h"
 
 namespace lk {
 namespace {
@@ -70,14 +71,6 @@ LanguageEnum LanguageEnumUtil::FromLocaleName(const std::string& locale) {
   return LanguageEnum::UNKNOWN;
 }
 
-LanguageEnum LanguageEnumUtil::GetSystemLanguage() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): read on the main thread only
-    if (value != nullptr && *value != '\0') {
-      return GetValidLanguage(FromLocaleName(value));
-    }
-  }
-  return GetValidLanguage(LanguageEnum::UNKNOWN);
-}
+LanguageEnum LanguageEnumUtil::GetSystemLanguage() { return GetValidLanguage(FromLocaleName(Device::LanguageTag())); }
 
 }  // namespace lk

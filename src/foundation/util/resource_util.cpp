@@ -2,14 +2,17 @@
 
 #include <system_error>
 
+#include "engine/core/engine.h"
+
 #include "foundation/storage/file_util.h"
 #include "foundation/util/log.h"
 
 namespace lk {
 namespace {
 
+// Empty until set: the live engine's asset folder is used then.
 std::filesystem::path& RootPath() {
-  static std::filesystem::path root = "assets";
+  static std::filesystem::path root;
   return root;
 }
 
@@ -17,10 +20,15 @@ std::filesystem::path& RootPath() {
 
 void ResourceUtil::SetRoot(const std::filesystem::path& assetDir) { RootPath() = assetDir; }
 
-const std::filesystem::path& ResourceUtil::Root() { return RootPath(); }
+std::filesystem::path ResourceUtil::Root() {
+  if (RootPath().empty() && Engine::INSTANCE != nullptr) {
+    return Engine::INSTANCE->AssetRoot();
+  }
+  return RootPath().empty() ? std::filesystem::path("assets") : RootPath();
+}
 
 std::optional<std::filesystem::path> ResourceUtil::Find(const std::string& path) {
-  const std::optional<std::filesystem::path> base = FileUtil::PathInside(RootPath(), path);
+  const std::optional<std::filesystem::path> base = FileUtil::PathInside(Root(), path);
   if (!base) {
     return std::nullopt;
   }

@@ -11,8 +11,9 @@ namespace lk {
 // resource_json.h.
 class ResourceUtil {
  public:
+  // The asset folder; without one set, the live engine's.
   static void SetRoot(const std::filesystem::path& assetDir);
-  static const std::filesystem::path& Root();
+  static std::filesystem::path Root();
 
   // The file behind `path`; nothing when there is none or the path leads out of the asset folder.
   static std::optional<std::filesystem::path> Find(const std::string& path);

@@ -7,12 +7,18 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "foundation/util/log.h"
+#include "foundation/util/sorting_layer_enum.h"
 
 namespace lk {
 
-// Finding the scene's one component of a kind, and whether the pointer is over the interface.
+// Finding the scene's one component of a kind, whether the pointer is over the interface, and putting a canvas on
+// its drawing layer.
 class SceneObjectUtil {
  public:
+  // Draws `node` and everything below it on `layer` (the window letterboxes and scales the canvas for every
+  // screen, so nothing else changes on a pad).
+  static void ResetCamera(Node& node, SortingLayerEnum layer);
+
   // True when an interface element that takes touches lies under the pointer, covered or not.
   static bool IsPointerOverUIObject();
 

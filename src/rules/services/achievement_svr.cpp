@@ -119,7 +119,7 @@ TaskData& AchievementSvr::GetOrCreateTaskData(int achievementId, int taskId) {
     it->second.id = taskId;
     it->second.status = TaskStatusEnum::UNFINISHED;
   }
-  CheckTask(achievementId, it->second);
+  CheckTask(it->second);
   return it->second;
 }
 
@@ -149,7 +149,7 @@ GuestAchievementValueData& AchievementSvr::GetOrCreateGuestAchievementValueData(
   return it->second;
 }
 
-void AchievementSvr::CheckTask(int achievementId, TaskData& task) {
+void AchievementSvr::CheckTask(TaskData& task) {
   if (task.status != TaskStatusEnum::UNFINISHED) {
     return;
   }
@@ -163,7 +163,7 @@ void AchievementSvr::CheckTask(int achievementId, TaskData& task) {
   }
   if (task.currentProgress >= row->totalProgress) {
     task.currentProgress = row->totalProgress;
-    FinishMainAchievementTask(achievementId, task);
+    FinishMainAchievementTask(task);
   }
 }
 
@@ -185,7 +185,7 @@ void AchievementSvr::CheckBranch(AchievementData& branch) {
   }
 }
 
-void AchievementSvr::FinishMainAchievementTask(int /*achievementId*/, TaskData& task) {
+void AchievementSvr::FinishMainAchievementTask(TaskData& task) {
   Log::Info("Finish task id=[{0}].", task.id);
   task.status = TaskStatusEnum::FINISH;
   MarkSave();
@@ -223,8 +223,6 @@ void AchievementSvr::AddProcess(TaskCategoryEnum category, TaskConditionKeyEnum 
   }
 
   // Copies of the lists: a finish event may lead a listener to claim, which picks new current goals.
-  const AchievementData* current = GetExecutingMainAchievementData();
-  const int currentId = current != nullptr ? current->id : 0;
   const std::vector<TaskData*> tasks = executingTaskDataList;
   for (TaskData* task : tasks) {
     const TaskConfig* row = AchievementConfigMgr::INSTANCE->GetTaskConfig(task->id);
@@ -239,7 +237,7 @@ void AchievementSvr::AddProcess(TaskCategoryEnum category, TaskConditionKeyEnum 
     }
     if (task->currentProgress >= row->totalProgress) {
       task->currentProgress = row->totalProgress;
-      FinishMainAchievementTask(row->achievementId != 0 ? row->achievementId : currentId, *task);
+      FinishMainAchievementTask(*task);
     }
   }
   const std::vector<AchievementData*> branches = executingBranchAchievementDataList;

@@ -75,9 +75,9 @@ class AchievementSvr : public AbstractSvr, public SingleInstance<AchievementSvr>
   AchievementData& GetOrCreateMainAchievement(int achievementId);
   TaskData& GetOrCreateTaskData(int achievementId, int taskId);
   AchievementData& GetOrCreateBranchAchievement(int achievementId);
-  void CheckTask(int achievementId, TaskData& task);
+  void CheckTask(TaskData& task);
   void CheckBranch(AchievementData& branch);
-  void FinishMainAchievementTask(int achievementId, TaskData& task);
+  void FinishMainAchievementTask(TaskData& task);
   void FinishBranchAchievement(AchievementData& branch);
   void FinishMainAchievement(AchievementData& main);
   // Marks the main achievement received and grants what it gives.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/single_instance.h"
-#include "rules/records/model/dining_data.h"
+#include "rules/records/model/drink_inventory_data.h"
 #include "rules/records/service/abstract_svr.h"
 
 namespace lk {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/single_instance.h"
-#include "rules/records/model/dining_data.h"
+#include "rules/records/model/guest_data.h"
 #include "rules/records/service/abstract_svr.h"
 
 namespace lk {

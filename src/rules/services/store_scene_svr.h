@@ -5,7 +5,7 @@
 
 #include "engine/core/single_instance.h"
 #include "rules/records/enums/scene_enums.h"
-#include "rules/records/model/dining_data.h"
+#include "rules/records/model/store_scene_data.h"
 #include "rules/records/service/abstract_svr.h"
 
 namespace lk {

@@ -2,7 +2,7 @@
 
 #include "foundation/util/log.h"
 #include "rules/events/table_event_holder.h"
-#include "rules/records/config/dining_config_mgr.h"
+#include "rules/records/config/table_config_mgr.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/records/service/svr_document.h"
 #include "rules/records/service/svr_links.h"

@@ -46,7 +46,7 @@ TileStateEnum StateFromLegacyType(int type) {
 }
 
 // The dish of a legacy tile, for the dish states only; null (logged) when its row is gone.
-std::shared_ptr<DishData> DishFromLegacy(const LegacyTileMessage& message) {
+std::shared_ptr<DishData> DishFromLegacy(const LegacyTileMessage& message, TileStateEnum state) {
   const DishConfig* row = DishConfigMgr::INSTANCE->Get(message.dishId);
   if (row == nullptr) {
     Log::Warning("can't find dish config");
@@ -55,7 +55,8 @@ std::shared_ptr<DishData> DishFromLegacy(const LegacyTileMessage& message) {
   auto dish = std::make_shared<DishData>();
   dish->buildFinishTargetLevel = 1;
   dish->id = message.dishId;
-  dish->level = std::clamp(message.dishLevel, 0, row->GetMaxLevel());
+  // A building dish has no level yet; a producing one must have a level its row describes.
+  dish->level = TileStateUtil::IsDishBuilding(state) ? 0 : std::clamp(message.dishLevel, 1, row->GetMaxLevel());
   dish->remainBuildMs = message.buildTime;
   dish->remainProduceMs = message.countDown;
   dish->totalRemainProduceMs = message.countDown;
@@ -328,7 +329,7 @@ void TileSvr::Recovery(const std::vector<LegacyTileMessage>& mergeTileMessageLis
       if (!TileStateUtil::IsDish(state)) {
         continue;
       }
-      auto dish = DishFromLegacy(mergeTileMessageList[i]);
+      auto dish = DishFromLegacy(mergeTileMessageList[i], state);
       if (dish != nullptr) {
         mergeTileDataList[i]->UpdateData(state, dish);
       }
@@ -346,7 +347,7 @@ void TileSvr::Recovery(const std::vector<LegacyTileMessage>& mergeTileMessageLis
       if (!TileStateUtil::IsDish(state)) {
         continue;
       }
-      auto dish = DishFromLegacy(conveyorTileMessageList[i]);
+      auto dish = DishFromLegacy(conveyorTileMessageList[i], state);
       if (dish != nullptr) {
         conveyorTileDataList[i]->UpdateData(state, dish);
       }

@@ -127,5 +127,36 @@ TEST_F(TileSvrTest, FifteenOfflineCoinsAreOneGuestWhateverTheDraw) {
   }
 }
 
+TEST_F(TileSvrTest, TheEarlierReleasesTilesComeInRepaired) {
+  StartGame();
+  std::vector<LegacyTileMessage> board(18);
+  board[0] = {.type = 6, .dishId = 1, .dishLevel = 99, .countDown = 500, .nowNumber = 2, .unlock = true};
+  board[1] = {.type = 6, .dishId = 42, .dishLevel = 3, .unlock = true};  // no such dish: left empty
+  board[2] = {.type = 4, .dishId = 2, .dishLevel = 5, .unlock = true, .buildTime = 900};
+  board[3] = {.type = 7, .dishId = 100, .dishLevel = 2, .unlock = true};  // a special dish and its block
+  board[13] = {.type = 1};
+  std::vector<LegacyTileMessage> belt(2);
+  belt[0] = {.type = 6, .dishId = 1, .dishLevel = 0, .unlock = true};
+  game->tileSvr.Recovery(board, belt);
+
+  const auto& tiles = game->tileSvr.GetMergeTileList();
+  ASSERT_NE(tiles[0]->dishData, nullptr);
+  EXPECT_EQ(tiles[0]->dishData->level, 12);
+  EXPECT_EQ(tiles[0]->dishData->remainProduceMs, 4000);  // timers restart from the row
+  EXPECT_EQ(tiles[1]->state, TileStateEnum::UNLOCK);
+  EXPECT_EQ(tiles[1]->dishData, nullptr);
+  EXPECT_EQ(tiles[2]->state, TileStateEnum::NORMAL_DISH_BUILDING);
+  EXPECT_EQ(tiles[2]->dishData->level, 0);
+  EXPECT_EQ(tiles[3]->state, TileStateEnum::SPECIAL_DISH_MASTER_PRODUCING);
+  EXPECT_EQ(tiles[4]->state, TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING);
+  EXPECT_EQ(tiles[10]->state, TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING);
+  EXPECT_EQ(game->tileSvr.GetConveyorTileList()[0]->dishData->level, 1);
+  EXPECT_TRUE(game->tileSvr.GetIsNeedToSaveData());
+
+  QuitAndRestart();
+  EXPECT_EQ(game->tileSvr.GetMergeTileList()[0]->dishData->level, 12);
+  EXPECT_EQ(game->tileSvr.GetMergeTileList()[4]->state, TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING);
+}
+
 }  // namespace
 }  // namespace lk::test

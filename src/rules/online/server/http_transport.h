@@ -8,7 +8,8 @@ namespace lk {
 class IWebRequestCallback;
 class ParamMap;
 
-// Sends the game client's requests. Each request ends with exactly one call of its callback, on the main thread:
+// Sends the game client's requests. Each request ends with exactly one call of its callback (which may be null,
+// for a request nobody waits for), on the main thread:
 // OnSuccess with the body, or OnFail with the status (400 or more, or the client's code for no answer) and an
 // error text. `headers` may be null; the time-out is in seconds.
 class IHttpTransport {

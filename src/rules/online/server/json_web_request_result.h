@@ -27,6 +27,9 @@ class JsonWebRequestResult : public WebRequestResult {
       : WebRequestResult([this](const std::string& content) { Deliver(content); }, failAction),
         typedSuccess(std::move(typedSuccess)),
         fail(std::move(failAction)) {}
+  // The base's action points at this object.
+  JsonWebRequestResult(const JsonWebRequestResult&) = delete;
+  JsonWebRequestResult& operator=(const JsonWebRequestResult&) = delete;
 
  private:
   void Deliver(const std::string& content) {

@@ -61,12 +61,13 @@ struct TradeOrderDTO {
                  realPayAmount, createTimestampSec)
 };
 
-// A real-money product. Prices are in fen; `itemConfig` is the JSON text of the item it grants.
+// A real-money product. Prices are in fen; `itemConfig` is the JSON text of the item it grants. Like every
+// field here, the enums start at 0 when the answer leaves them out.
 struct ProductDTO {
   int id = 0;
   std::string appStorePid;
-  ProductCategoryEnum category = ProductCategoryEnum::RECHARGE;
-  ProductTypeEnum type = ProductTypeEnum::ITEM_EXCHANGE;
+  ProductCategoryEnum category{};
+  ProductTypeEnum type{};
   std::string name;
   std::string description;
   std::string icon;

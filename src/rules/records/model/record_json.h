@@ -15,11 +15,11 @@ namespace lk {
 // reading it is skipped, and the owner links the row of the loaded table by id.
 template <JsonRecord Row>
 struct JsonConverter<const Row*> {
-  static void Write(nlohmann::ordered_json& out, const Row* const& row) {
+  static void WriteText(std::string& out, const Row* const& row, int depth) {
     if (row == nullptr) {
-      out = nullptr;
+      out += "null";
     } else {
-      json_detail::Write(out, *row, 1);
+      json_detail::WriteText(out, *row, depth + 1);
     }
   }
   static void Read(const nlohmann::ordered_json&, const Row*&) {}
