@@ -41,7 +41,8 @@ BenchDocument MakeDocument() {
 class BenchStore {
  public:
   BenchStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lk-bench-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lk-bench-").string() +
+                          std::string(6, 'X');  // the pattern mkdtemp fills
     if (mkdtemp(pattern.data()) != nullptr) {
       dir = pattern;
     }
@@ -107,5 +108,3 @@ BENCHMARK(BM_LoadRecord24KB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lk
-
-BENCHMARK_MAIN();

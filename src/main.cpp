@@ -1,5 +1,5 @@
-// The game's executable: options, settings, the data folder, the window and the loop. What it plays comes
-// from the registered game (see engine/platform/game.h), so this file needs no change when scenes do.
+// The game's executable: options, settings, the data folder, the window and the loop, and the stand-ins for
+// the world outside the game: the game server (unless the settings name one) and the publisher's SDK.
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/application.h"
+#include "app/main_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time_source.h"
@@ -17,6 +19,9 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/startup_error.h"
 #include "engine/platform/window.h"
+#include "engine/scene/component_registry.h"
+#include "rules/online/sdk/native_bridge.h"
+#include "standin/standin_world.h"
 
 namespace {
 
@@ -27,6 +32,49 @@ std::filesystem::path AssetRoot(const char* argv0) {
   if (error) exe = std::filesystem::absolute(argv0);
   return exe.parent_path() / "assets";
 }
+
+// The game with its stand-ins: they start before it and stop after it, and the SDK goes before the engine.
+class GameWithStandins : public lk::Game {
+ public:
+  explicit GameWithStandins(const lk::GameContext& context) : world(Options(context)) {
+    lk::AppOutside outside{world.ServerUrl(), world.ReportUrl(),
+                           [this](const std::string& cls, const std::string& method,
+                                  const std::vector<std::string>& args) { return world.Call(cls, method, args); }};
+    app = std::make_unique<lk::Application>(context, std::move(outside));
+    world.Attach(
+        app->GetEngine(),
+        [](const std::string& receiver, const std::string& method, const std::string& text) {
+          lk::NativeBridge::Deliver(receiver, method, text);
+        },
+        [] { lk::MainManager::QuitApp(); });
+  }
+  ~GameWithStandins() override {
+    world.Detach();
+    app.reset();
+  }
+  lk::Engine& GetEngine() override { return app->GetEngine(); }
+  void Quit() override { app->Quit(); }
+
+ private:
+  static lk::StandinWorldOptions Options(const lk::GameContext& context) {
+    lk::StandinWorldOptions options;
+    options.dataFolder = context.dataDir / "standin";
+    options.catalogFolder = context.assetRoot / "standin";
+    options.appSecret = context.settings.appSecret;
+    options.serverUrl = context.settings.serverUrl;
+    options.reportUrl = context.settings.reportUrl;
+    const lk::TimeSource* time = &context.time;
+    options.clock = [time] { return time->WallMs(); };
+    return options;
+  }
+
+  lk::StandinWorld world;
+  std::unique_ptr<lk::Application> app;
+};
+
+LK_REGISTER_GAME("lantern-kitchen", 20, [](const lk::GameContext& context) -> std::unique_ptr<lk::Game> {
+  return std::make_unique<GameWithStandins>(context);
+});
 
 }  // namespace
 

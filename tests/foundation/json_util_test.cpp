@@ -96,6 +96,10 @@ TEST(JsonUtilTest, WritesFieldsInOrderWithEnumNumbersAndQuotedKeys) {
             R"("portions":[{"dishId":3,"count":4}],"tables":{"-2":"minus","5":"five"},)"
             R"("boosts":{"AUTO_HARVEST":-1,"TREBLE_EARN":60000},"motto":null,"special":null,"starters":[7]})");
   EXPECT_EQ(JsonUtil::ToString(std::shared_ptr<Portion>()), "null");
+  // Converters build the same form as a tree.
+  nlohmann::ordered_json tree;
+  json_detail::Write(tree, kitchen, 0);
+  EXPECT_EQ(json_detail::Dump(tree), JsonUtil::ToString(kitchen));
   EXPECT_EQ(JsonUtil::ToString(BoardTile{{4}, 2}), R"({"id":4,"row":2})");
 }
 

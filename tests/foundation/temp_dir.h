@@ -13,7 +13,8 @@ namespace lk {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lk-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lk-test-").string() +
+                          std::string(6, 'X');  // the pattern mkdtemp fills
     if (mkdtemp(pattern.data()) == nullptr) {
       throw std::runtime_error("cannot make a temporary folder");
     }

@@ -81,11 +81,6 @@ LK_REGISTER_POOLED(HarvestViewRemoveFx, "Prefab/Test/Fx/HarvestViewRemoveFx");
 class EffectTest : public ::testing::Test, public testing::PresentationFixture {
  protected:
   EffectTest() {
-    for (const char* fx : {"HarvestRemoveFx", "LittleDiamondRemoveFx", "SomeDiamondRemoveFx", "ManyDiamondRemoveFx",
-                           "HarvestViewRemoveFx"}) {
-      Write(std::string("prefab/Test/Fx/") + fx + ".xml",
-            std::string("<node name=\"") + fx + "\" component=\"" + fx + "\"/>\n");
-    }
     Node& root = engine->GetWorld().SceneRoot();
     root.AddChild("ObjectMgr").AddComponent<ObjectMgr>();
     effects = &root.AddChild("EffectMgr").AddComponent<EffectMgr>();

@@ -94,7 +94,8 @@ class PresentationFixture {
           "<node name=\"CareTestWindow\" component=\"CareTestWindow\" include=\"Prefab/Style/Dialog\"/>\n");
     Write("prefab/Test/FreeTestWindow.xml",
           "<node name=\"FreeTestWindow\" component=\"FreeTestWindow\" include=\"Prefab/Style/Dialog\"/>\n");
-    for (const char* name : {"BankWindow", "SubsidyWindow"}) {
+    for (const char* name : {"BankWindow", "SubsidyWindow", "UserLevelUpWindow", "NormalDishLevelUpWindow",
+                             "SpecialDishLevelUpWindow", "UnlockNewGuestWindow"}) {
       Write(std::string("prefab/Test/") + name + ".xml",
             std::string("<node name=\"") + name + "\" component=\"" + name + "\" include=\"Prefab/Style/Dialog\"/>\n");
     }
@@ -116,6 +117,13 @@ class PresentationFixture {
           "    </node>\n"
           "    <node name=\"buyBtn\" include=\"Prefab/Window/Common/PriceButton\" pos=\"0 -280\"/>\n"
           "  </node>\n</node>\n");
+    Write("prefab/Test/TestCell.xml",
+          "<image name=\"TestCell\" component=\"DragDirectionHelper,TestCell\" size=\"124 124\" pivot=\"0.5 0.5\"/>\n");
+    for (const char* fx : {"HarvestRemoveFx", "LittleDiamondRemoveFx", "SomeDiamondRemoveFx", "ManyDiamondRemoveFx",
+                           "HarvestViewRemoveFx"}) {
+      Write(std::string("prefab/Test/Fx/") + fx + ".xml",
+            std::string("<node name=\"") + fx + "\" component=\"" + fx + "\"/>\n");
+    }
     Write("prefab/Test/PlainTestPanel.xml", "<node name=\"PlainTestPanel\" component=\"PlainTestPanel\"/>\n");
   }
 };

@@ -50,8 +50,6 @@ namespace {
 class ScrollListTest : public ::testing::Test, public testing::PresentationFixture {
  protected:
   ScrollListTest() {
-    Write("prefab/Test/TestCell.xml",
-          "<image name=\"TestCell\" component=\"DragDirectionHelper,TestCell\" size=\"124 124\" pivot=\"0.5 0.5\"/>\n");
     Write("prefab/Test/TestList.xml",
           "<scroll name=\"TestList\" component=\"TestScrollList\" horizontal=\"true\" vertical=\"false\" "
           "inertia=\"false\" size=\"600 130\" pos=\"0 -300\" layer=\"UI\">\n"

@@ -12,6 +12,7 @@
 #include "foundation/events/refresh_event_holder.h"
 #include "foundation/ports.h"
 #include "presentation/events/window_event_holder.h"
+#include "presentation/media/object_mgr.h"
 #include "presentation/ui/game_toast.h"
 #include "presentation/ui/window_base.h"
 #include "presentation/ui/window_mgr.h"
@@ -19,6 +20,7 @@
 #include "presentation/ui/window_registry.h"
 #include "tests/foundation/log_capture.h"
 #include "tests/presentation/presentation_fixture.h"
+#include "tests/presentation/registry_walk.h"
 
 namespace lk {
 
@@ -351,18 +353,11 @@ TEST(WindowQueueTest, HandModeShowsOnlyOnShowNextAndAutoModeOneAfterAnother) {
   }
 }
 
-// Every registered window builds from its real template and carries its component at the root.
-TEST(WindowRegistryTest, EveryRegisteredWindowBuildsFromItsTemplate) {
+// Every registered window and pooled type builds from its real template.
+TEST(WindowRegistryTest, EveryRegisteredWindowAndPooledTypeBuildsFromItsTemplate) {
   testing::PresentationFixture fixture;
-  const auto all = WindowRegistry::All();
-  ASSERT_FALSE(all.empty());
-  for (const WindowRegistry::Entry& entry : all) {
-    SCOPED_TRACE(entry.typeName + " at " + entry.path);
-    Component* component = fixture.mgr->ShowByName(entry.typeName);
-    ASSERT_NE(component, nullptr);
-    EXPECT_EQ(component->GetNode().Parent(), fixture.mgr->layer1.Get());
-  }
-  fixture.mgr->CloseAllWindow();
+  auto& pools = fixture.engine->GetWorld().SceneRoot().AddChild("ObjectMgr").AddComponent<ObjectMgr>();
+  testing::ExpectEveryRegisteredTemplateBuilds(*fixture.mgr, pools);
   fixture.Frames(1);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/problems.h"
 #include "engine/core/time_source.h"
 #include "engine/events/event.h"
+#include "engine/platform/game.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/testing/play_driver.h"
@@ -90,7 +91,7 @@ LK_PLAY_COMMAND("ui", [](PlayContext& c, const PlayArgs&) {
     if (node.tappable) entry["tappable"] = true;
     nodes.push_back(std::move(entry));
   }
-  return nlohmann::json{{"scene", ""}, {"windows", nlohmann::json::array()}, {"nodes", nodes}};
+  return nlohmann::json{{"scene", c.game.SceneName()}, {"windows", c.game.OpenWindows()}, {"nodes", nodes}};
 });
 
 LK_PLAY_COMMAND("shot", [](PlayContext& c, const PlayArgs& a) {

@@ -19,6 +19,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time_source.h"
+#include "engine/net/http_client.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/game.h"
 #include "engine/platform/settings.h"
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr const char* kClockFile = "playtest-clock";
+constexpr double kRequestWaitSeconds = 10.0;
 
 std::filesystem::path ExecutableDir() {
   std::error_code error;
@@ -105,7 +107,6 @@ int main(int argc, char** argv) {
   setenv("LANG", "zh_TW.UTF-8", 1);
   setenv("LC_ALL", "zh_TW.UTF-8", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!scene.empty()) setenv("LK_FIRST_SCENE", std::filesystem::absolute(scene).c_str(), 1);
 
   bool allOk = true;
   try {
@@ -122,11 +123,18 @@ int main(int argc, char** argv) {
     lk::Window window({.title = "playtest", .offscreen = true});
     lk::ManualTimeSource time(now);
     const lk::GameContext context{time, assets, folder.Path(), settings, seed, true};
-    std::unique_ptr<lk::Game> game = lk::Game::Create(context);
+    // A scene file of its own (the gallery) is played by the engine alone, whatever game this build holds.
+    std::unique_ptr<lk::Game> game =
+        scene.empty() ? lk::Game::Create(context)
+                      : std::make_unique<lk::SceneGame>(context, std::filesystem::absolute(scene).string());
     if (!game) throw lk::StartupError("This build holds no game to play.");
     lk::Engine& engine = game->GetEngine();
     engine.AttachRenderer(std::make_unique<lk::Renderer>(window.RendererHandle(), engine.GetAssets()));
     lk::PlayDriver driver(engine, time);
+    // Open requests are answered before the next frame, so that a script plays the same way every time.
+    driver.betweenFrames = [&engine] {
+      if (engine.Http().Pending() > 0) engine.Http().Finish(kRequestWaitSeconds);
+    };
     lk::PlayContext context2{driver, *game};
 
     std::ifstream file;

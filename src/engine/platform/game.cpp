@@ -45,8 +45,8 @@ std::unique_ptr<Game> Game::Create(const GameContext& context) {
 
 std::string Game::ChosenName() { return Registry().empty() ? "" : Registry().rbegin()->second.name; }
 
-SceneGame::SceneGame(const GameContext& context, std::string scene)
-    : engine(std::make_unique<Engine>(context.time, context.assetRoot, context.seed)) {
+SceneGame::SceneGame(const GameContext& context, std::string sceneName)
+    : engine(std::make_unique<Engine>(context.time, context.assetRoot, context.seed)), scene(std::move(sceneName)) {
   if (scene.ends_with(".xml")) {
     engine->Templates().BuildSceneFile(scene, engine->GetWorld().SceneRoot());
   } else {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lk {
 
@@ -31,6 +32,9 @@ class Game {
   virtual Engine& GetEngine() = 0;
   // Called once when quitting, while everything is still alive.
   virtual void Quit();
+  // What playtest's `ui` reports: the current scene's name and the windows open, in order of opening.
+  virtual std::string SceneName() const { return ""; }
+  virtual std::vector<std::string> OpenWindows() const { return {}; }
 
   using Factory = std::function<std::unique_ptr<Game>(const GameContext&)>;
   static bool Register(std::string name, int rank, Factory factory);
@@ -46,9 +50,11 @@ class SceneGame : public Game {
   SceneGame(const GameContext& context, std::string scene);
   ~SceneGame() override;
   Engine& GetEngine() override { return *engine; }
+  std::string SceneName() const override { return scene; }
 
  private:
   std::unique_ptr<Engine> engine;
+  std::string scene;
 };
 
 }  // namespace lk

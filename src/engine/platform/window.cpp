@@ -33,6 +33,11 @@ Window::Window(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw StartupError(std::string("No display was found to open the game's window (") + SDL_GetError() + ").");
   }
+  const std::string videoDriver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.offscreen && (videoDriver == "offscreen" || videoDriver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw StartupError("No display was found to open the game's window.");
+  }
   IMG_Init(IMG_INIT_PNG);
   int height = static_cast<int>(kCanvasSize.y * 0.6f);
   SDL_Rect usable;

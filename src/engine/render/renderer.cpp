@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,6 +21,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Assets& assets) : renderer(renderer),
 Renderer::~Renderer() { assets.SetRenderer(nullptr); }
 
 void Renderer::Render(World& world, glm::vec2 offset, float scale) {
+  const auto start = std::chrono::steady_clock::now();
   order.Collect(world);
   list.Begin(assets, offset, scale);
   const auto& clips = order.Clips();
@@ -27,6 +29,7 @@ void Renderer::Render(World& world, glm::vec2 offset, float scale) {
     list.SetClip(item.clip >= 0 ? &clips[static_cast<std::size_t>(item.clip)] : nullptr);
     item.graphic->Draw(list, item.alpha);
   }
+  lastBuildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   const SDL_FRect canvas{offset.x, offset.y, kCanvasSize.x * scale, kCanvasSize.y * scale};

@@ -28,6 +28,8 @@ class Renderer {
   bool Shot(World& world, const std::filesystem::path& file);
 
   int LastDrawCalls() const { return lastDrawCalls; }
+  // Seconds the last frame spent ordering graphics and building their triangles, before the driver got them.
+  double LastBuildSeconds() const { return lastBuildSeconds; }
   // Where the canvas lies in the output, for mapping the pointer: its top left and its scale.
   glm::vec2 CanvasOffset() const { return canvasOffset; }
   float CanvasScale() const { return canvasScale; }
@@ -44,6 +46,7 @@ class Renderer {
   glm::vec2 canvasOffset{0.0f};
   float canvasScale = 1.0f;
   int lastDrawCalls = 0;
+  double lastBuildSeconds = 0.0;
 };
 
 }  // namespace lk

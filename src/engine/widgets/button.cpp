@@ -1,6 +1,7 @@
 #include "engine/widgets/button.h"
 
 #include "engine/core/fault.h"
+#include "engine/core/log.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
@@ -73,6 +74,7 @@ void Button::Click() {
   if (!interactable || !ActiveAndEnabled()) {
     return;
   }
+  Log::Info("clicked {0}", GetNode().Path());
   Fault::Guard("click of " + GetNode().Path(), [&] { onClick.Raise(); });
 }
 

@@ -125,6 +125,8 @@ inline constexpr bool ALWAYS_FALSE = false;
 }
 
 template <class T>
+void Write(Json& out, const T& value, int depth);
+template <class T>
 void Read(const Json& in, T& value);
 
 // ---- writing
@@ -144,6 +146,82 @@ std::string KeyText(const K& key) {
     return std::to_string(key);
   } else {
     static_assert(ALWAYS_FALSE<K>, "map keys are texts, integers or named enums");
+  }
+}
+
+// The tree form, for converters that build a value of their own from a record.
+inline Json FloatJson(float value) {
+  // The shortest text that reads back to the same float, so 0.1f is written 0.1 and not 0.10000000149011612.
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  double widened = 0;
+  std::from_chars(buffer, result.ptr, widened);
+  return Json(widened);
+}
+
+template <class T>
+void Write(Json& out, const T& value, int depth) {
+  if (depth > MAX_DEPTH) {
+    Fail("nesting too deep (a reference loop?)");
+  }
+  if constexpr (HasConverter<T>) {
+    JsonConverter<T>::Write(out, value);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out = value;
+  } else if constexpr (std::is_enum_v<T>) {
+    out = static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(value));
+  } else if constexpr (std::is_integral_v<T>) {
+    if constexpr (std::is_signed_v<T>) {
+      out = static_cast<std::int64_t>(value);
+    } else {
+      out = static_cast<std::uint64_t>(value);
+    }
+  } else if constexpr (std::is_same_v<T, float>) {
+    out = FloatJson(value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    out = static_cast<double>(value);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    out = value;
+  } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
+    if (value) {
+      Write(out, *value, depth + 1);
+    } else {
+      out = nullptr;
+    }
+  } else if constexpr (IsSequence<T>::value || IsSet<T>::value) {
+    out = Json::array();
+    auto& array = out.template get_ref<Json::array_t&>();
+    array.reserve(value.size());
+    for (const auto& element : value) {
+      Json item;
+      Write(item, static_cast<const typename T::value_type&>(element), depth + 1);
+      array.push_back(std::move(item));
+    }
+  } else if constexpr (IsMap<T>::value) {
+    out = Json::object();
+    auto& object = out.template get_ref<Json::object_t&>();
+    for (const auto& [key, element] : value) {
+      Json item;
+      Write(item, element, depth + 1);
+      // Keys of a map are unique, so the entry is appended without the object's search for an equal key.
+      object.emplace_back(KeyText(key), std::move(item));
+    }
+  } else if constexpr (JsonRecord<T>) {
+    out = Json::object();
+    auto& object = out.template get_ref<Json::object_t&>();
+    std::apply(
+        [&](const auto&... field) {
+          (
+              [&] {
+                Json item;
+                Write(item, value.*(field.member), depth + 1);
+                object.emplace_back(field.name, std::move(item));
+              }(),
+              ...);
+        },
+        T::JsonFields());
+  } else {
+    static_assert(ALWAYS_FALSE<T>, "this type has no JSON form: list its fields with LK_JSON_FIELDS");
   }
 }
 
@@ -453,7 +531,10 @@ void Read(const Json& in, T& value) {
     }
   } else if constexpr (JsonRecord<T>) {
     if (in.is_null()) {
-      value = T{};
+      // A record that cannot be replaced (it owns listeners, say) keeps what its constructor gave it.
+      if constexpr (std::is_move_assignable_v<T>) {
+        value = T{};
+      }
       return;
     }
     ReadRecord(in, value);
@@ -487,7 +568,8 @@ std::string ToString(const T& value) {
 
 // Reads `content` into `out`, starting from the value `out` already has. Empty text and "null" give false and
 // leave `out` as it was. A failure is logged (with the value of every "token" member masked) and leaves `out` as
-// it was; with `throwable` it is then raised as a JsonError.
+// it was (a type that cannot be copied is read in place, and may keep part of the text); with `throwable` it is
+// then raised as a JsonError.
 template <class T>
 bool ToObject(std::string_view content, T& out, bool throwable = false) {
   if (content.empty()) {
@@ -498,9 +580,14 @@ bool ToObject(std::string_view content, T& out, bool throwable = false) {
     if (json.is_null()) {
       return false;
     }
-    T value = out;
-    json_detail::Read(json, value);
-    out = std::move(value);
+    if constexpr (std::is_copy_constructible_v<T> && std::is_move_assignable_v<T>) {
+      T value = out;
+      json_detail::Read(json, value);
+      out = std::move(value);
+    } else {
+      // A type that cannot be copied is read in place; after a failure it may hold part of the text.
+      json_detail::Read(json, out);
+    }
     return true;
   } catch (const std::exception& error) {
     json_detail::LogReadFailure(error.what(), content);

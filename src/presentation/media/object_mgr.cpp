@@ -75,7 +75,7 @@ Node* ObjectMgr::Get(std::string_view typeName, Node* parent) {
   try {
     return &pool->Get(parent != nullptr ? *parent : GetNode());
   } catch (const std::exception& error) {
-    Log::Error("pooled type {0} failed to build: {1}", typeName, error.what());
+    Log::Error("pool {0} failed to build an object: {1}", typeName, error.what());
     return nullptr;
   }
 }

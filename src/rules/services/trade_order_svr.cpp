@@ -283,13 +283,15 @@ void TradeOrderSvr::SettleNext(std::shared_ptr<std::vector<TradeOrderDTO>> order
           SettleNext(orders, success);
           return;
         }
-        if (RulesPorts::runLater) {
-          RulesPorts::runLater(RETRY_DELAY_MS, [this, token, orders, success] {
-            if (!token.expired()) {
-              SettleNext(orders, success);
-            }
-          });
+        if (!RulesPorts::runLater) {
+          Log::Warning("no clock to ask for order {0} again", order.id);
+          return;
         }
+        RulesPorts::runLater(RETRY_DELAY_MS, [this, token, orders, success] {
+          if (!token.expired()) {
+            SettleNext(orders, success);
+          }
+        });
       });
 }
 

@@ -172,12 +172,35 @@ TEST_F(DiningSvrTest, DrinksAreKeptInIdOrderAndNeverGoBelowZero) {
   EXPECT_EQ(list[2].num, 4);
 }
 
+TEST_F(DiningSvrTest, AnOlderSaveGetsTableLevelsForItsRoomsAndOpenSideRooms) {
+  LocalStorageUtil::SaveStr("Service/user.json", R"({"level": 5, "coin": 100})");  // no data version: 0
+  LocalStorageUtil::SaveStr("Service/store_scene.json",
+                            R"({"storeSceneId": 1, "subSceneLockState": {"0": true, "2": false}})");
+  LocalStorageUtil::SaveStr("Service/table.json", R"({"1": 6, "2": 6})");
+  StartGame();
+  EXPECT_EQ(game->userSvr.GetDataVersion(), 2);
+  // With only the left room open, tables 1 to 6 get the highest level the player's level allows.
+  EXPECT_EQ(game->tableSvr.GetTableLevel(1), 5);
+  EXPECT_EQ(game->tableSvr.GetTableLevel(5), 1);
+  EXPECT_EQ(game->tableSvr.GetTableLevel(6), 0);
+  EXPECT_EQ(game->tableSvr.GetTableLevel(7), 1);
+  EXPECT_TRUE(game->storeSceneSvr.GetSubSceneUnLockState(0));
+  EXPECT_TRUE(game->storeSceneSvr.GetSubSceneUnLockState(2));
+  QuitAndRestart();
+  EXPECT_EQ(game->tableSvr.GetTableLevel(1), 5);
+  EXPECT_TRUE(game->storeSceneSvr.GetSubSceneUnLockState(2));
+}
+
 TEST_F(DiningSvrTest, TheBankRemembersTheLastRewardedWatchOfEachOffer) {
   StartGame();
   EXPECT_EQ(game->bankSvr.GetLastWatchTimeById(1), 0);
   game->bankSvr.SaveBankDataById(1, nowMs);
   game->bankSvr.SaveBankDataById(1, nowMs + 24 * HOUR);
-  QuitAndRestart();
+  game->mainSvr.FlushMarked();
+  game.reset();
+  game = std::make_unique<ServicesGame>();  // not started: the look-up loads the document itself
+  EXPECT_EQ(game->bankSvr.GetLastWatchTimeById(1), nowMs + 24 * HOUR);
+  game->Start();
   ASSERT_EQ(game->bankSvr.GetBankDataList().size(), 1u);
   EXPECT_EQ(game->bankSvr.GetLastWatchTimeById(1), nowMs + 24 * HOUR);
   EXPECT_EQ(game->bankConfigMgr.GetBankDiamondConfigList().at(0).coin, 5);

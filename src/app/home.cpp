@@ -1,0 +1,67 @@
+#include "app/home.h"
+
+#include "app/main_manager.h"
+#include "app/open_scene_animation.h"
+#include "engine/core/engine.h"
+#include "engine/core/scheduler.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "foundation/util/log.h"
+#include "presentation/ui/window_mgr.h"
+#include "rules/online/sdk/push_mgr.h"
+#include "rules/records/profile/time_filter_svr.h"
+#include "rules/services/tile_svr.h"
+#include "screens/home_setup.h"
+
+namespace lk {
+
+LK_REGISTER_COMPONENT(Home);
+
+void Home::Awake() {
+  instance = this;
+  MainManager::Init();
+}
+
+void Home::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void Home::Start() { Init(); }
+
+void Home::Init() {
+  Log::Info("fix screen...");
+  HomeSetup::RunAll(GetNode());
+  if (TimeFilterSvr::INSTANCE != nullptr && TimeFilterSvr::INSTANCE->IsFirstTimePlay()) {
+    FirstTimeInit();
+  } else {
+    NonFirstTimeInit();
+  }
+}
+
+void Home::FirstTimeInit() {
+  if (HomeSetup::showTutorialBeginner) HomeSetup::showTutorialBeginner();
+  if (WindowMgr::INSTANCE != nullptr) {
+    if (auto* story = WindowMgr::INSTANCE->Show<OpenSceneAnimation>()) {
+      story->Play(
+          [this] { Engine::Get().GetScheduler().Delay(*this, CHECK_NETWORK_DELAY, [this] { CheckNetwork(); }); });
+    }
+  }
+  PushMgr::SetupNewGamerNotify();
+}
+
+void Home::NonFirstTimeInit() {
+  ShowNonFirstTimeWindowQueue();
+  Engine::Get().GetScheduler().Delay(*this, CHECK_NETWORK_DELAY, [this] { CheckNetwork(); });
+}
+
+void Home::ShowNonFirstTimeWindowQueue() {
+  const int coins = TileSvr::INSTANCE != nullptr ? TileSvr::INSTANCE->GetOfflineEarningCoin() : 0;
+  if (coins <= 0) return;
+  if (!HomeSetup::showOfflineEarning) {
+    Log::Warning("offline earnings of {0} coins, and no window to show them", coins);
+    return;
+  }
+  HomeSetup::showOfflineEarning(coins);
+}
+
+}  // namespace lk

@@ -1,0 +1,88 @@
+// Connects the ports that the lower layers declare to what the application holds. Each entry checks that its
+// target is still alive, since a port may be called while the game is going down.
+
+#include "app/app_parts.h"
+#include "app/main_manager.h"
+#include "foundation/clock/refresh_mgr.h"
+#include "foundation/localization/localization_mgr.h"
+#include "foundation/ports.h"
+#include "presentation/ui/window_mgr.h"
+#include "rules/online/sdk/analysis_mgr.h"
+#include "rules/online/sdk/report_server_mgr.h"
+#include "rules/ports.h"
+#include "rules/records/service/svr_links.h"
+#include "rules/services/service_ticks.h"
+
+namespace lk {
+
+void WireApplication(AppParts& parts) {
+  FoundationPorts::isHomeScene = [] { return MainManager::IsHomeScene(); };
+  FoundationPorts::advanceMainTick = [](int ms) { ServiceTicks::MainTick(ms); };
+  FoundationPorts::advanceCountDownTick = [](int ms) { ServiceTicks::CountDownTick(ms); };
+  FoundationPorts::reportException = [](const std::string& position, const FoundationPorts::ReportParams& params) {
+    if (ReportServerMgr::INSTANCE != nullptr) ReportServerMgr::INSTANCE->ReportException(position, &params);
+  };
+
+  SvrLinks& links = SvrLinks::Get();
+  links.deviceGameId = [] {
+    return NativeStorageMgr::INSTANCE != nullptr ? NativeStorageMgr::INSTANCE->GetGameId() : "";
+  };
+  links.saveLevelToServer = [](int level) {
+    if (HttpServerMgr::INSTANCE != nullptr) HttpServerMgr::INSTANCE->SaveLevel(level, nullptr, nullptr);
+  };
+
+  RulesPorts::sendGameOperationEvent = [](const std::string& key, const std::string& eventKey) {
+    AnalysisMgr::SendGameOperationEventByKey(key, eventKey);
+  };
+  RulesPorts::sendGameOperationEventById = [](const std::string& key, const std::string& id,
+                                              const std::string& eventKey) {
+    AnalysisMgr::SendGameOperationEventByKeyAndId(key, id, eventKey);
+  };
+  RulesPorts::getPaySuccessTradeOrder = [](std::function<void(const GetTradeOrderListDTO*)> success,
+                                           RulesPorts::Fail fail) {
+    if (HttpServerMgr::INSTANCE == nullptr) {
+      if (fail) fail(-1, "no server client");
+      return;
+    }
+    HttpServerMgr::INSTANCE->GetPaySuccessTradeOrder(
+        [success](std::optional<GetTradeOrderListDTO> dto) { success(dto ? &*dto : nullptr); }, fail);
+  };
+  RulesPorts::finishTradeOrder = [](const std::string& id, std::function<void()> success, RulesPorts::Fail fail) {
+    if (HttpServerMgr::INSTANCE == nullptr) {
+      if (fail) fail(-1, "no server client");
+      return;
+    }
+    HttpServerMgr::INSTANCE->FinishTradeOrder(id, success, fail);
+  };
+  RulesPorts::getTradeOrder = [](const std::string& id, std::function<void(const TradeOrderDTO*)> success,
+                                 RulesPorts::Fail fail) {
+    if (HttpServerMgr::INSTANCE == nullptr) {
+      if (fail) fail(-1, "no server client");
+      return;
+    }
+    HttpServerMgr::INSTANCE->GetTradeOrder(
+        id, [success](std::optional<TradeOrderDTO> dto) { success(dto ? &*dto : nullptr); }, fail);
+  };
+  RulesPorts::getProductList = [](std::function<void(const GetAllProductDTO*)> success, RulesPorts::Fail fail) {
+    if (HttpServerMgr::INSTANCE == nullptr) {
+      if (fail) fail(-1, "no server client");
+      return;
+    }
+    HttpServerMgr::INSTANCE->GetProductList(
+        [success](std::optional<GetAllProductDTO> dto) { success(dto ? &*dto : nullptr); }, fail);
+  };
+  RulesPorts::runLater = [](int delayMs, std::function<void()> action) {
+    if (RefreshMgr::INSTANCE != nullptr) {
+      RefreshMgr::INSTANCE->DelayDo(static_cast<float>(delayMs) / 1000.0f, std::move(action));
+    }
+  };
+
+  SdkMgr::hooks.showLocalizedToast = [](const std::string& key) {
+    if (WindowMgr::INSTANCE != nullptr) {
+      WindowMgr::INSTANCE->ShowToast(LocalizationMgr::INSTANCE.GetLocalizationText(key), 1.0f, 0.3f, 0.2f);
+    }
+  };
+  (void)parts;
+}
+
+}  // namespace lk

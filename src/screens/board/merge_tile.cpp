@@ -1,0 +1,577 @@
+#include "screens/board/merge_tile.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/anim/sequence.h"
+#include "engine/anim/tweens.h"
+#include "engine/render/image.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "foundation/clock/refresh_mgr.h"
+#include "foundation/util/log.h"
+#include "presentation/events/tile_event_holder.h"
+#include "presentation/media/audio_mgr.h"
+#include "presentation/ui/drag_pos.h"
+#include "presentation/ui/localization_text.h"
+#include "presentation/ui/window_mgr.h"
+#include "presentation/ui/window_registry.h"
+#include "rules/events/dish_data_event_holder.h"
+#include "rules/records/config/dish_config.h"
+#include "rules/records/config/tile_config.h"
+#include "rules/records/model/tile_data.h"
+#include "rules/records/profile/user_svr.h"
+#include "rules/services/dish_svr.h"
+#include "rules/services/material_svr.h"
+#include "screens/board/board_fx.h"
+#include "screens/board/board_sprites.h"
+#include "screens/board/delete_area.h"
+#include "screens/board/drag_tile_parent.h"
+#include "screens/board/merge_tile_mgr.h"
+#include "screens/board/sell_dish_confirm_window.h"
+
+namespace lk {
+
+LK_REGISTER_COMPONENT(MergeTile);
+
+namespace {
+
+int N(TileStateEnum state) { return TileStateUtil::Number(state); }
+
+}  // namespace
+
+void MergeTile::Bind(Binder& bind) {
+  bind("bgImg", bgImg);
+  bind("dishImg", dishImg);
+  bind("watchAdUnlockLayout", watchAdUnlockLayout);
+  bind("unlockLevelDescTxt", unlockLevelDescTxt);
+  bind("unlockLevelNumTxt", unlockLevelNumTxt);
+  bind("buyTipTxt", buyTipTxt);
+  bind("unlockCoinTxt", unlockCoinTxt);
+  bind("progressFullImg", progressFullImg);
+  bind("progressCompleteImg", progressCompleteImg);
+  bind("progress", progress);
+  bind("levelBadge", levelBadge);
+  bind("levelTxt", levelTxt);
+}
+
+void MergeTile::OnDestroy() {
+  if (data) {
+    data->onChange.RemoveOwner(this);
+  }
+  if (RefreshMgr::INSTANCE != nullptr) {
+    RefreshMgr::INSTANCE->StopDelaysOf(this);
+  }
+}
+
+TileStateEnum MergeTile::State() const { return data ? data->state : TileStateEnum::LOCK_NOT_OPEN; }
+
+const std::shared_ptr<DishData>& MergeTile::Dish() const {
+  static const std::shared_ptr<DishData> none;
+  return data ? data->dishData : none;
+}
+
+void MergeTile::InitPos(glm::vec2 pos) {
+  GetNode().SetLocalPosition(pos);
+  normalTilePos = pos;
+  specialTilePos = pos + SPECIAL_POS_DIFF_NORMAL;
+  srcSize = GetNode().Size();
+}
+
+void MergeTile::InitData(std::shared_ptr<MergeTileData> tileData) {
+  if (data) {
+    data->onChange.RemoveOwner(this);
+  }
+  data = std::move(tileData);
+  GetNode().SetName("tile" + std::to_string(data->id));
+  data->onChange.Add(this, &MergeTile::OnDataChange);
+}
+
+void MergeTile::OnDataChange(const std::shared_ptr<MergeTileData>&) { Refresh(); }
+
+void MergeTile::UpdateDataRefresh(TileStateEnum newState, std::shared_ptr<DishData> newDishData) {
+  if (!data) {
+    Log::Error("tile without a record");
+    return;
+  }
+  data->UpdateData(newState, std::move(newDishData));
+  Refresh();
+}
+
+void MergeTile::Refresh() {
+  if (!data) {
+    return;
+  }
+  UpdatePosAndSize();
+  UpdateImage();
+  UpdateAnim();
+}
+
+void MergeTile::UpdatePosAndSize() {
+  const bool head = TileStateUtil::IsSpecialDishMaster(data->state);
+  const float rate = static_cast<float>(head ? SPECIAL_DISH_SIZE_RATE : NORMAL_DISH_SIZE_RATE);
+  GetNode().SetLocalPosition(head ? specialTilePos : normalTilePos);
+  GetNode().SetSize(srcSize * rate);
+  if (!isDragging && dishImg) {
+    dishImg->GetNode().SetLocalPosition(glm::vec2(0.0f, 8.0f));
+    dishImg->GetNode().SetSize(glm::vec2(srcSize.x * rate - 12.0f, srcSize.y * rate - 22.0f));
+  }
+}
+
+void MergeTile::UpdateImage() {
+  const TileStateEnum state = data->state;
+  const TileConfig* config = data->config;
+  if (!TileStateUtil::IsValid(state)) {
+    throw std::out_of_range("newState");
+  }
+  const bool hidden = state == TileStateEnum::LOCK_NOT_OPEN || state == TileStateEnum::SPECIAL_DISH_SLAVE_BUILDING ||
+                      state == TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING;
+  GetNode().SetActive(!hidden);
+  if (hidden) {
+    return;
+  }
+  const bool ad = config != nullptr && config->unlockType == TileUnlockType::WATCH_AD;
+  const int unlockCoin = config != nullptr ? config->unlockCoin : 0;
+  const int unlockLevel = config != nullptr ? config->unlockLevel : 0;
+  bool showDish = false;
+  bool showProgress = false;
+  bool showLevel = false;
+  bool showPrice = false;
+  bool showTip = false;
+  bool showAd = false;
+  std::string bg = "unlock";
+  switch (state) {
+    case TileStateEnum::LOCK_OPEN:
+      bg = "lock";
+      showLevel = true;
+      break;
+    case TileStateEnum::CAN_UNLOCK:
+      bg = ad ? "lock" : "can_unlock";
+      showPrice = true;
+      showAd = ad;
+      break;
+    case TileStateEnum::CAN_UNLOCK_CLICK_ONCE:
+      bg = "click_once";
+      showPrice = true;
+      showTip = true;
+      break;
+    case TileStateEnum::NORMAL_DISH_BUILDING:
+    case TileStateEnum::SPECIAL_DISH_MASTER_BUILDING:
+      showDish = true;
+      showProgress = true;
+      break;
+    case TileStateEnum::NORMAL_DISH_PRODUCING:
+    case TileStateEnum::SPECIAL_DISH_MASTER_PRODUCING: showDish = true; break;
+    default: break;
+  }
+  bgImg->SetSprite(BoardSprites::MergeTile(bg));
+  unlockLevelDescTxt->GetNode().SetActive(showLevel);
+  unlockLevelNumTxt->GetNode().SetActive(showLevel);
+  if (showLevel) {
+    unlockLevelNumTxt->SetText("Lv." + std::to_string(unlockLevel));
+  }
+  unlockCoinTxt->GetNode().SetActive(showPrice);
+  if (showPrice && !ad) {
+    unlockCoinTxt->SetText(std::to_string(unlockCoin));
+  }
+  buyTipTxt->GetNode().SetActive(showTip);
+  watchAdUnlockLayout->SetActive(showAd);
+  dishImg->GetNode().SetActive(showDish);
+  progress->SetActive(showProgress);
+  const bool showLevelBadge = showDish && data->dishData && data->dishData->level > 0;
+  levelBadge->SetActive(showLevelBadge);
+  if (showDish && data->dishData) {
+    dishImg->SetSprite(BoardSprites::Dish(data->dishData->Config(), data->dishData->level));
+  }
+  if (showLevelBadge) {
+    levelTxt->SetText(std::to_string(data->dishData->level));
+  }
+  if (state == TileStateEnum::NORMAL_DISH_BUILDING && data->dishData) {
+    RefreshNormalDishProgress(data->dishData->BuildProgress(), data->dishData->Config().buildTime);
+  } else if (state == TileStateEnum::SPECIAL_DISH_MASTER_BUILDING) {
+    progressFullImg->SetFillAmount(0.0f);
+    RefreshSpecialDishProgress();
+  } else {
+    progressTweener.Kill();
+    speed = 0.0f;
+    lastAmount = 0.0f;
+  }
+}
+
+void MergeTile::RefreshNormalDishProgress(float per, int buildTime) {
+  if (per <= lastAmount) {
+    progressCompleteImg->SetFillAmount(per);
+  }
+  lastAmount = per;
+  const float remain = (1.0f - per) * static_cast<float>(buildTime) / 1000.0f;
+  if (remain <= 0.0f) {
+    progressCompleteImg->SetFillAmount(1.0f);
+    return;
+  }
+  const float needSpeed = (1.0f - per) / remain;
+  if (std::fabs(needSpeed - speed) <= 0.01f && progressTweener.Active()) {
+    return;
+  }
+  speed = needSpeed;
+  progressTweener.Kill();
+  Image* fill = progressCompleteImg.Get();
+  const float from = fill->FillAmount();
+  progressTweener = Tweens::Value(GetNode(), from, 1.0f, remain, [fill](float value) {
+                      fill->SetFillAmount(value);
+                    }).OnComplete([this] {
+    speed = 0.0f;
+    lastAmount = 0.0f;
+  });
+}
+
+void MergeTile::RefreshSpecialDishProgress() {
+  if (!data || data->state != TileStateEnum::SPECIAL_DISH_MASTER_BUILDING || !data->dishData) {
+    return;
+  }
+  const auto& need = data->dishData->Config().buildNeedMaterial;
+  if (need.empty() || MaterialSvr::INSTANCE == nullptr) {
+    return;
+  }
+  int owned = 0;
+  for (const auto& material : need) {
+    if (MaterialSvr::INSTANCE->GetOrCreateMaterialData(material.id).number >= material.number) {
+      ++owned;
+    }
+  }
+  progressCompleteImg->SetFillAmount(static_cast<float>(owned) / static_cast<float>(need.size()));
+}
+
+void MergeTile::UpdateAnim() {
+  switch (data->state) {
+    case TileStateEnum::NORMAL_DISH_BUILDING:
+      PlayBuildAnim();
+      StopCanHarvestAnim();
+      break;
+    case TileStateEnum::NORMAL_DISH_PRODUCING:
+    case TileStateEnum::SPECIAL_DISH_MASTER_PRODUCING:
+      StopBuildAnim();
+      if (data->dishData && data->dishData->ReachCapacity()) {
+        PlayCanHarvestAnim();
+      } else {
+        StopCanHarvestAnim();
+      }
+      break;
+    default:
+      StopBuildAnim();
+      StopCanHarvestAnim();
+      break;
+  }
+}
+
+void MergeTile::PlayBuildAnim() {
+  if (isPlayBuildAnim) {
+    return;
+  }
+  isPlayBuildAnim = true;
+  dishImgBuildTween.Kill();
+  progressBuildTween.Kill();
+  dishImg->GetNode().SetLocalScale(BUILD_SCALE_NUM);
+  progress->SetLocalScale(BUILD_SCALE_NUM);
+  dishImgBuildTween = Tweens::Scale(dishImg->GetNode(), 1.0f, BUILD_SCALE_TIME).SetEase(Ease::OUT_BACK);
+  progressBuildTween = Tweens::Scale(*progress, 1.0f, BUILD_SCALE_TIME).SetEase(Ease::OUT_BACK);
+}
+
+void MergeTile::StopBuildAnim() {
+  if (!isPlayBuildAnim) {
+    return;
+  }
+  isPlayBuildAnim = false;
+  dishImgBuildTween.Kill(true);
+  progressBuildTween.Kill(true);
+}
+
+void MergeTile::PlayCanHarvestAnim() {
+  if (isPlayCanHarvestAnim) {
+    return;
+  }
+  isPlayCanHarvestAnim = true;
+  canHarvestSeq.Kill();
+  Node& dish = dishImg->GetNode();
+  dish.SetLocalScale(1.0f);
+  canHarvestSeq = Tweens::Scale(dish, 0.9f, CAN_HARVEST_SCALE_TIME).SetLoops(-1, true).SetEase(Ease::IN_OUT_SINE);
+}
+
+void MergeTile::StopCanHarvestAnim() {
+  if (!isPlayCanHarvestAnim) {
+    return;
+  }
+  isPlayCanHarvestAnim = false;
+  canHarvestSeq.Kill();
+  dishImg->GetNode().SetLocalScale(1.0f);
+}
+
+void MergeTile::UpdateColorAlpha(float colorAlpha) {
+  for (Image* image : {bgImg.Get(), dishImg.Get(), progressFullImg.Get(), progressCompleteImg.Get()}) {
+    image->SetColorAlpha(colorAlpha);
+  }
+  for (LocalizationText* text : {unlockCoinTxt.Get(), unlockLevelDescTxt.Get(), unlockLevelNumTxt.Get()}) {
+    text->SetColorAlpha(colorAlpha);
+  }
+}
+
+bool MergeTile::CanPutNormalDish() const { return data && data->CanPutNormalDish(); }
+
+bool MergeTile::CanPutSpecialDish(const MergeTile* fromMergeTile) const {
+  return data && data->CanPutSpecialDish(fromMergeTile != nullptr ? fromMergeTile->data.get() : nullptr);
+}
+
+glm::vec2 MergeTile::DragTargetWorldPos() const { return glm::vec2(dishImg->GetNode().WorldPosition()); }
+
+// -- Taps --
+
+bool MergeTile::CanClick() const {
+  const int s = N(State());
+  return s == 3 || s == 4 || (s >= 7 && s <= 10);
+}
+
+void MergeTile::OnPointerClick(PointerEvent&) {
+  Log::Info("on click");
+  if (!data || !CanClick() || isDragging) {
+    return;
+  }
+  const TileConfig* config = data->config;
+  const int unlockCoin = config != nullptr ? config->unlockCoin : 0;
+  UserSvr* user = UserSvr::INSTANCE;
+  switch (data->state) {
+    case TileStateEnum::CAN_UNLOCK:
+      if (config != nullptr && config->unlockType == TileUnlockType::WATCH_AD) {
+        // Unlocking by advertisement needs the publisher's rewarded video, which this build does not offer here.
+        Log::Info("advertisement unlock of tile {0} unavailable", data->id);
+        return;
+      }
+      if (user != nullptr && user->GetCoin() >= unlockCoin) {
+        Log::Info("click: {0}->{1}", N(data->state), N(TileStateEnum::CAN_UNLOCK_CLICK_ONCE));
+        UpdateDataRefresh(TileStateEnum::CAN_UNLOCK_CLICK_ONCE, nullptr);
+        if (RefreshMgr::INSTANCE != nullptr) {
+          RefreshMgr::INSTANCE->DelayDo(
+              CLICK_ONCE_SECONDS,
+              [this] {
+                if (data && data->state == TileStateEnum::CAN_UNLOCK_CLICK_ONCE) {
+                  Log::Info("change back to can unlock from click once");
+                  UpdateDataRefresh(TileStateEnum::CAN_UNLOCK, nullptr);
+                }
+              },
+              this);
+        }
+      } else {
+        CoinShortage();
+      }
+      return;
+    case TileStateEnum::CAN_UNLOCK_CLICK_ONCE:
+      if (user != nullptr && user->ReduceCoin(unlockCoin)) {
+        Log::Info("click: {0}->{1}", N(data->state), N(TileStateEnum::UNLOCK));
+        UpdateDataRefresh(TileStateEnum::UNLOCK, nullptr);
+        BoardFx::PlayUnlockPop(GetNode());
+        TileEventHolder::ON_UNLOCK.Raise(data);
+      } else {
+        CoinShortage();
+      }
+      return;
+    default:
+      // A dish: its detail window belongs to the dish windows, which open it through their own registration.
+      if (WindowMgr::INSTANCE != nullptr && WindowRegistry::Find("DishDetailWindow") != nullptr) {
+        WindowMgr::INSTANCE->ShowByName("DishDetailWindow");
+      }
+      return;
+  }
+}
+
+void MergeTile::CoinShortage() {
+  if (WindowMgr::INSTANCE != nullptr) {
+    WindowMgr::INSTANCE->ShowCoinNotEnoughToastAndWindow();
+  }
+}
+
+// -- Dragging --
+
+bool MergeTile::CanDrag() const { return TileStateUtil::IsDish(State()) && Dish() != nullptr; }
+
+void MergeTile::OnBeginDrag(PointerEvent& event) {
+  Log::Info(".merge tile. id:{0}, on begin drag, isDragging:{1}, canDrag:{2}", data ? data->id : -1, isDragging,
+            CanDrag());
+  if (isDragging || !CanDrag() || DragTileParent::INSTANCE == nullptr) {
+    return;
+  }
+  StopCanHarvestAnim();
+  isDragging = true;
+  Node& picture = dishImg->GetNode();
+  originSiblingIndex = picture.SiblingIndex();
+  picture.SetParent(&DragTileParent::INSTANCE->GetNode(), true);
+  picture.SetSiblingIndex(DragTileParent::INSTANCE->GetNode().ChildCount() - 1);
+  diffWorldPos = glm::vec2(picture.WorldPosition()) - event.pressPosition;
+  picture.SetLocalScale(LIFT_SCALE);
+  TileEventHolder::ON_TILE_DRAG_BEGIN.Raise(data);
+  FollowPointer(event);
+}
+
+void MergeTile::FollowPointer(const PointerEvent& event) {
+  dishImg->GetNode().SetWorldPosition(event.position + diffWorldPos);
+}
+
+void MergeTile::OnDrag(PointerEvent& event) {
+  if (!isDragging || !CanDrag()) {
+    return;
+  }
+  FollowPointer(event);
+  DragPos pos;
+  pos.UpdateData(event);
+  TileEventHolder::ON_TILE_DRAG.Raise(*this, pos);
+}
+
+void MergeTile::PutPictureBack() {
+  Node& picture = dishImg->GetNode();
+  picture.SetLocalScale(1.0f);
+  picture.SetParent(&GetNode(), true);
+  picture.SetSiblingIndex(std::min(originSiblingIndex, GetNode().ChildCount() - 1));
+}
+
+void MergeTile::OnEndDrag(PointerEvent& event) {
+  Log::Info(".merge tile. id:{0}, on end drag, isDragging:{1}, canDrag:{2}", data ? data->id : -1, isDragging,
+            CanDrag());
+  if (!isDragging) {
+    return;
+  }
+  // A dish that left the tile while the finger held its picture (a sale, a one-click merge) finds no move,
+  // merge or swap below: the picture goes home and the drag still ends.
+  OnDrag(event);
+  isDragging = false;
+  PutPictureBack();
+  const glm::vec2 p = DragTargetWorldPos();
+  MergeTileMgr* mgr = MergeTileMgr::INSTANCE;
+  MergeTile* target = mgr != nullptr ? mgr->FindTileByWorldPos(p) : nullptr;
+  if (DeleteArea::INSTANCE != nullptr && DeleteArea::INSTANCE->IsOnAreaByWorldPos(p)) {
+    TryMoveToDeleteArea();
+  } else if (target == nullptr || target == this) {
+    MoveToOrigin();
+  } else if (CanMoveTo(*target)) {
+    MoveToTile(*target);
+  } else if (CanMergeWith(*target)) {
+    MergeToTile(*target);
+  } else if (CanSwapWith(*target)) {
+    SwapWithTile(*target);
+  } else {
+    MoveToOrigin();
+  }
+  TileEventHolder::ON_TILE_DRAG_END.Raise(data);
+}
+
+bool MergeTile::CanMoveTo(const MergeTile& target) const {
+  const TileStateEnum state = State();
+  if (TileStateUtil::IsNormalDish(state)) {
+    return target.CanPutNormalDish();
+  }
+  if (TileStateUtil::IsSpecialDishMaster(state)) {
+    return target.CanPutSpecialDish(this);
+  }
+  return false;
+}
+
+bool MergeTile::CanMergeWith(const MergeTile& target) const {
+  return State() == TileStateEnum::NORMAL_DISH_PRODUCING && target.State() == TileStateEnum::NORMAL_DISH_PRODUCING &&
+         Dish() && target.Dish() && Dish()->CanMergeWith(*target.Dish());
+}
+
+bool MergeTile::CanSwapWith(const MergeTile& target) const {
+  return TileStateUtil::IsNormalDish(State()) && TileStateUtil::IsNormalDish(target.State()) && Dish() &&
+         target.Dish() && !Dish()->CanMergeWith(*target.Dish());
+}
+
+bool MergeTile::CanMoveToConveyor() const { return TileStateUtil::IsDishProducing(State()); }
+
+void MergeTile::MoveToOrigin() {
+  Log::Info("move to origin");
+  Node& picture = dishImg->GetNode();
+  const glm::vec2 from = glm::vec2(picture.LocalPosition());
+  const glm::vec2 home(0.0f, 8.0f);
+  if (glm::length(from - home) > 1.0f) {
+    Tweens::Move(picture, home, 0.15f).SetEase(Ease::OUT_QUAD);
+  } else {
+    picture.SetLocalPosition(home);
+  }
+}
+
+void MergeTile::MoveToTile(MergeTile& target) {
+  Log::Info("move to: {0}", target.data->id);
+  const TileStateEnum state = data->state;
+  std::shared_ptr<DishData> dish = data->dishData;
+  UpdateDataRefresh(TileStateEnum::UNLOCK, nullptr);
+  target.UpdateDataRefresh(state, dish);
+  BoardFx::PlayDropSettle(target.dishImg->GetNode());
+}
+
+void MergeTile::MergeToTile(MergeTile& target) {
+  Log::Info("merge to: {0}", target.data->id);
+  if (AudioMgr::INSTANCE != nullptr) {
+    AudioMgr::INSTANCE->PlayEffectSound(EffectSoundEnum::Synthesis, 1.0f);
+  }
+  target.LevelUpByMerge(*data);
+  UpdateDataRefresh(TileStateEnum::UNLOCK, nullptr);
+}
+
+void MergeTile::SwapWithTile(MergeTile& target) {
+  Log::Info("swap with: {0}", target.data->id);
+  const TileStateEnum targetState = target.data->state;
+  std::shared_ptr<DishData> targetDish = target.data->dishData;
+  target.UpdateDataRefresh(data->state, data->dishData);
+  UpdateDataRefresh(targetState, targetDish);
+  BoardFx::PlayDropSettle(target.dishImg->GetNode());
+  BoardFx::PlayDropSettle(dishImg->GetNode());
+}
+
+void MergeTile::LevelUpByMerge(TileData& anotherTileData) {
+  if (!data || !data->dishData || !anotherTileData.dishData) {
+    Log::Error("merge without two dishes");
+    return;
+  }
+  DishInventoryData harvested(data->dishData->id);
+  if (DishSvr::INSTANCE != nullptr) {
+    harvested = DishSvr::INSTANCE->HarvestByNormalDishMerge(*data->dishData, *anotherTileData.dishData);
+  }
+  data->LevelUpByMerge();
+  Refresh();
+  BoardFx::PlayMerge(GetNode(), dishImg->GetNode());
+  if (harvested.num > 0) {
+    BoardFx::PlayDishFly(GetNode(), data->dishData->Config(), data->dishData->level, harvested.num);
+  }
+}
+
+void MergeTile::TryMoveToDeleteArea() {
+  Log::Info("try move to delete area");
+  MoveToOrigin();
+  if (WindowMgr::INSTANCE == nullptr) {
+    return;
+  }
+  auto* window = WindowMgr::INSTANCE->Show<SellDishConfirmWindow>();
+  if (window == nullptr) {
+    return;
+  }
+  std::shared_ptr<MergeTileData> tile = data;
+  std::shared_ptr<DishData> dish = data->dishData;
+  Handle<MergeTile> self(this);
+  window->UpdateData(tile, dish, [self, tile, dish] {
+    // Sells only what the window was opened for: the tile may have changed while it was open.
+    if (tile->dishData != dish || !TileStateUtil::IsDish(tile->state)) {
+      Log::Warning("tile {0} no longer holds the dish offered for sale", tile->id);
+      return;
+    }
+    const glm::vec2 at = DeleteArea::INSTANCE != nullptr
+                             ? DeleteArea::INSTANCE->Pos()
+                             : glm::vec2(self ? self->DragTargetWorldPos() : glm::vec2(0.0f));
+    tile->Sell(at.x, at.y);
+    tile->onChange.Raise(tile);
+    if (self) {
+      self->Refresh();
+      BoardFx::PlayCoinFly(self->GetNode(), at, 3);
+    }
+    DishDataEventHolder::ON_DELETE.Raise(dish);
+  });
+}
+
+}  // namespace lk

@@ -1,0 +1,407 @@
+#include "screens/dining/characters/guest_mgr.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "foundation/events/refresh_event_holder.h"
+#include "presentation/events/store_scene_event_holder.h"
+#include "presentation/media/audio_mgr.h"
+#include "presentation/media/object_mgr.h"
+#include "presentation/ports.h"
+#include "presentation/ui/window_mgr.h"
+#include "rules/events/drink_machine_event.h"
+#include "rules/events/person_event.h"
+#include "rules/ports.h"
+#include "rules/records/config/dish_config_mgr.h"
+#include "rules/records/enums/task_enums.h"
+#include "rules/records/profile/user_svr.h"
+#include "rules/services/achievement_svr.h"
+#include "rules/services/buff_svr.h"
+#include "rules/services/guest_svr.h"
+#include "rules/services/store_scene_svr.h"
+#include "screens/dining/characters/guest.h"
+#include "screens/dining/characters/person_item.h"
+#include "screens/dining/characters/waiter_mgr.h"
+#include "screens/dining/dining_ports.h"
+#include "screens/dining/orders/demand_mgr.h"
+#include "screens/dining/orders/guest_settle_ui.h"
+#include "screens/dining/room/seat.h"
+#include "screens/dining/room/store_scene.h"
+
+namespace lk {
+
+LK_REGISTER_COMPONENT(GuestMgr);
+
+namespace {
+constexpr float ANGRY_SHARE = 0.4f;
+constexpr int ANGRY_ROOM_MIN = 6;
+
+const char* AniSuffix(GuestAniEnum ani) {
+  switch (ani) {
+    case GuestAniEnum::WALK: return "_walk";
+    case GuestAniEnum::WALK_ANGRY: return "_angry_walk";
+    case GuestAniEnum::WALK_HAPPY: return "_happy_walk";
+    case GuestAniEnum::ANGRY: return "_angry_normal";
+    case GuestAniEnum::HAPPY: return "_happy";
+    case GuestAniEnum::STOP: return "_sit_stop";
+    case GuestAniEnum::SIT: return "_sit";
+    case GuestAniEnum::STAND: return "_walk_stop";
+    case GuestAniEnum::EAT: return "_eat";
+    default: return "";
+  }
+}
+}  // namespace
+
+std::string GuestMgr::GetGuestAniName(const GuestData& data) {
+  return std::to_string(data.id) + AniSuffix(data.guestAniEnum);
+}
+
+void GuestMgr::Bind(Binder& bind) { bind("guestHolder", guestHolder); }
+
+void GuestMgr::OnDestroy() {
+  PersonEvent::ON_GUEST_COMMAND_DO.RemoveOwner(this);
+  PersonEvent::ON_GUEST_ANI_CHANGE.RemoveOwner(this);
+  PersonEvent::ON_PERSON_STATE_CHANGE.RemoveOwner(this);
+  RefreshEventHolder::ON_COUNT_DOWN_REFRESH_DATA.RemoveOwner(this);
+  DrinkMachineEvent::ON_MORA_STATE_CHANGE.RemoveOwner(this);
+  PresentationPorts::moveGuestPauseSwitches = nullptr;
+  for (auto& guest : guestList) {
+    guest->StopTheTask();
+  }
+  guestList.clear();
+}
+
+void GuestMgr::Init() {
+  if (ObjectMgr::INSTANCE != nullptr) {
+    ObjectMgr::INSTANCE->CreatPool(PersonItem::kTypeName, POOL_SIZE, guestHolder.Get());
+  }
+  PersonEvent::ON_GUEST_COMMAND_DO.Add(this, &GuestMgr::GuestDoCommand);
+  PersonEvent::ON_GUEST_ANI_CHANGE.Add(this, &GuestMgr::GuestAniChange);
+  PersonEvent::ON_PERSON_STATE_CHANGE.Add(this, &GuestMgr::GuestFlowState);
+  RefreshEventHolder::ON_COUNT_DOWN_REFRESH_DATA.Add(this, &GuestMgr::GuestRefresh);
+  DrinkMachineEvent::ON_MORA_STATE_CHANGE.Add(this, &GuestMgr::GuestFirstState);
+  PresentationPorts::moveGuestPauseSwitches = [this](int delta) {
+    windowGuestSeatTimeSwitch += delta;
+    windowGuestAutoSettleSwitch += delta;
+  };
+  GuestRestore();
+  ++guestComeSwitch;
+  GuestRefresh(0);
+  if (DemandMgr::INSTANCE != nullptr) {
+    DemandMgr::INSTANCE->Refresh(0);
+  }
+}
+
+// Saved guests go back to the seats they held. Two records on one seat keep the later one; a record whose
+// seat is closed now is dropped.
+void GuestMgr::GuestRestore() {
+  if (StoreScene::INSTANCE == nullptr || GuestSvr::INSTANCE == nullptr) {
+    return;
+  }
+  std::vector<Seat*> seats = StoreScene::INSTANCE->GetUnlockSeatList();
+  std::vector<std::pair<Seat*, GuestData>> kept;
+  GuestSvr::INSTANCE->IterateGuestList([&](GuestData& record) {
+    auto it = std::find_if(seats.begin(), seats.end(), [&](Seat* seat) { return seat->SeatIndex() == record.seatIdx; });
+    if (it == seats.end()) {
+      Log::Error("GuestRestore Error: 出现无法恢复的食客数据，剔除！");
+      GuestSvr::INSTANCE->RemoveGuest(&record);
+      return;
+    }
+    kept.emplace_back(*it, record);
+    seats.erase(it);
+  });
+  for (auto& [seat, record] : kept) {
+    CreatNewGuest(seat, record.id, &record);
+  }
+}
+
+Node* GuestMgr::GetGuestItem() {
+  return ObjectMgr::INSTANCE != nullptr ? ObjectMgr::INSTANCE->Get(PersonItem::kTypeName, guestHolder.Get()) : nullptr;
+}
+
+std::shared_ptr<Guest> GuestMgr::CreatNewGuest(Seat* seat, int guestId, const GuestData* data) {
+  if (seat == nullptr || GuestSvr::INSTANCE == nullptr) {
+    return nullptr;
+  }
+  auto guest = std::make_shared<Guest>();
+  GuestData record;
+  if (data != nullptr) {
+    record = *data;
+  } else {
+    GuestData& made = GuestSvr::INSTANCE->CreatNewGuest(guestId);
+    made.seatIdx = seat->SeatIndex();
+    record = made;
+  }
+  record.seatIdx = seat->SeatIndex();
+  Node* body = GetGuestItem();
+  if (body != nullptr) {
+    body->SetAlpha(1.0f);
+  }
+  glm::vec2 entry = StoreScene::GUEST_CREAT_POS;
+  if (seat->FlipX()) {
+    entry.x = -entry.x;
+  }
+  const glm::vec2 exit(-entry.x, entry.y);
+  if (!guest->Init(record, body, entry, exit)) {
+    return nullptr;
+  }
+  guest->ChooseTheSeat(seat);
+  guestList.push_back(guest);
+  guest->TryRecovery();
+  // A guest saved as leaving or removed has gone already.
+  if (guest->Removed()) {
+    return nullptr;
+  }
+  if (guestFlowState <= 0) {
+    guest->FlowState(false);
+  }
+  return guest;
+}
+
+void GuestMgr::RemoveGuestItem(Guest& guest) {
+  auto it = std::find_if(guestList.begin(), guestList.end(), [&](const auto& g) { return g.get() == &guest; });
+  std::shared_ptr<Guest> keep = it != guestList.end() ? *it : nullptr;
+  if (GuestSvr::INSTANCE != nullptr) {
+    for (GuestData& record : GuestSvr::INSTANCE->GetGuestTotalData().guestDataList) {
+      if (record.seatIdx == guest.guestData.seatIdx) {
+        GuestSvr::INSTANCE->RemoveGuest(&record);
+        break;
+      }
+    }
+  }
+  if (it != guestList.end()) {
+    guestList.erase(it);
+  }
+  if (Node* body = guest.PersonUI(); body != nullptr && ObjectMgr::INSTANCE != nullptr) {
+    body->SetAlpha(1.0f);
+    ObjectMgr::INSTANCE->Free(PersonItem::kTypeName, *body);
+  }
+}
+
+std::shared_ptr<Guest> GuestMgr::FindGuest(const Guest& guest) const {
+  for (const auto& g : guestList) {
+    if (g.get() == &guest) {
+      return g;
+    }
+  }
+  return nullptr;
+}
+
+// What the manager does when a guest takes a step.
+void GuestMgr::GuestDoCommand(GuestFlowEnum flow, Guest& guest) {
+  switch (flow) {
+    case GuestFlowEnum::GUEST_REMOVE:
+      if (DemandMgr::INSTANCE != nullptr) {
+        DemandMgr::INSTANCE->CloseTheDemand(guest);
+      }
+      RemoveGuestItem(guest);
+      break;
+    case GuestFlowEnum::GUEST_LEAVE:
+      if (DemandMgr::INSTANCE != nullptr) {
+        DemandMgr::INSTANCE->CloseTheDemand(guest);
+      }
+      break;
+    case GuestFlowEnum::GUEST_WAIT_FOR_SERVING:
+    case GuestFlowEnum::GUEST_WAIT_DISH:
+      if (WaiterMgr::INSTANCE != nullptr) {
+        if (auto shared = FindGuest(guest)) {
+          WaiterMgr::INSTANCE->CreatNewWaiter(shared);
+        }
+      }
+      break;
+    case GuestFlowEnum::GUEST_ORDER_START:
+      if (DemandMgr::INSTANCE != nullptr) {
+        if (auto shared = FindGuest(guest)) {
+          DemandMgr::INSTANCE->ProvideDemandForGuest(shared, nullptr);
+        }
+      }
+      break;
+    case GuestFlowEnum::GUEST_ORDER_SETTLE_START:
+      if (Node* body = guest.PersonUI(); body != nullptr && ObjectMgr::INSTANCE != nullptr) {
+        if (auto* ui = ObjectMgr::INSTANCE->Get<GuestSettleUI>(body)) {
+          guest.StartSettle(ui);
+        }
+      }
+      break;
+    case GuestFlowEnum::GUEST_ORDER_SETTLE_END:
+      GuestFinishSettle(guest);
+      guest.DoCommand(GuestFlowEnum::GUEST_WAIT_DISH);
+      break;
+    default: break;
+  }
+}
+
+void GuestMgr::GuestFinishSettle(Guest& guest) {
+  if (RulesPorts::sendGameOperationEvent) {
+    RulesPorts::sendGameOperationEvent("GAIN_ORDER_COIN", "");
+  }
+  const std::int64_t amount = DemandMgr::INSTANCE != nullptr ? DemandMgr::INSTANCE->GetDemandSettleAmount(guest) : 0;
+  const std::int64_t multiple = BuffSvr::INSTANCE != nullptr ? BuffSvr::INSTANCE->GetCurSettleMultiple() : 1;
+  const std::int64_t credit = std::min<std::int64_t>(amount * multiple, INT_MAX);
+  if (UserSvr::INSTANCE != nullptr) {
+    UserSvr::INSTANCE->IncreaseTotalEarn(static_cast<int>(credit));
+    UserSvr::INSTANCE->IncreaseExp(1);
+  }
+  if (AchievementSvr::INSTANCE != nullptr) {
+    AchievementSvr::INSTANCE->AddProcess(TaskCategoryEnum::GUEST, TaskConditionKeyEnum::GUEST_SETTLE_NUMBER,
+                                         guest.guestData.id, 1);
+  }
+  if (DemandMgr::INSTANCE != nullptr) {
+    DemandMgr::INSTANCE->CloseTheDemand(guest);
+  }
+}
+
+void GuestMgr::GuestAniChange(Guest& guest) {
+  if (guest.guestData.guestAniEnum == GuestAniEnum::ANGRY) {
+    AngryFullCheck();
+  }
+}
+
+void GuestMgr::AngryFullCheck() {
+  if (guestComeSwitch <= 0 || !guestFirstCanShow || guestFirstShowing ||
+      static_cast<int>(guestList.size()) < ANGRY_ROOM_MIN || StoreScene::INSTANCE == nullptr) {
+    return;
+  }
+  const int need =
+      static_cast<int>(std::ceil(static_cast<float>(StoreScene::INSTANCE->GetUnlockSeatCnt()) * ANGRY_SHARE));
+  if (GuestSvr::INSTANCE->GetAngryGuestCnt() < need) {
+    return;
+  }
+  guestFirstCanShow = false;
+  if (!DiningPorts::ShouldShowAdButton("none") || WindowMgr::INSTANCE == nullptr) {
+    return;
+  }
+  if (Component* window = WindowMgr::INSTANCE->ShowByName("GuestFreeWindow")) {
+    (void)window;
+    guestFirstShowing = true;
+  }
+}
+
+void GuestMgr::GuestFlowState(bool state) {
+  const int delta = state ? 1 : -1;
+  const bool wasMoving = guestFlowState > 0;
+  guestComeSwitch += delta;
+  guestFirstSwitch += delta;
+  guestSeatTimeSwitch += delta;
+  guestAutoSettleSwitch += delta;
+  guestFlowState += delta;
+  if (wasMoving != (guestFlowState > 0)) {
+    auto list = guestList;
+    for (auto& guest : list) {
+      guest->FlowState(state);
+    }
+  }
+}
+
+void GuestMgr::GuestFirstState(bool state) { guestFirstSwitch += state ? 1 : -1; }
+
+void GuestMgr::GuestRefresh(int ms) {
+  if (guestComeSwitch > 0) {
+    if (guestCreatCheckInterval > 0) {
+      guestCreatCheckInterval -= ms;
+    }
+    if (guestCreatCheckInterval <= 0) {
+      guestCreatCheckInterval = CREAT_CHECK_MS;
+      CheckNewGuest();
+    }
+  }
+  if (guestFirstSwitch > 0 && !guestFirstCanShow && !guestFirstShowing) {
+    guestFirstCheckInterval -= ms;
+    if (guestFirstCheckInterval <= 0) {
+      guestFirstCanShow = true;
+      guestFirstCheckInterval = FIRST_CHECK_MS;
+    }
+  }
+  if (guestSeatTimeSwitch > 0 && windowGuestSeatTimeSwitch > 0 && !guestList.empty()) {
+    auto list = guestList;
+    for (auto& guest : list) {
+      if (!guest->Removed() && guest->guestData.guestFlowEnum == GuestFlowEnum::GUEST_ORDER_SUCCESS) {
+        guest->RefreshSeatTime(ms);
+      }
+    }
+  }
+  if (guestAutoSettleSwitch > 0 && windowGuestAutoSettleSwitch > 0) {
+    bool settled = false;
+    auto list = guestList;
+    for (auto& guest : list) {
+      if (!guest->Removed() && guest->RefreshSettle(ms)) {
+        settled = true;
+      }
+    }
+    if (settled && AudioMgr::INSTANCE != nullptr) {
+      AudioMgr::INSTANCE->PlayEffectSound(EffectSoundEnum::Harvest, 1.0f);
+    }
+  }
+}
+
+void GuestMgr::CheckNewGuest() {
+  if (StoreScene::INSTANCE == nullptr || StoreSceneSvr::INSTANCE == nullptr) {
+    return;
+  }
+  Seat* seat = StoreScene::INSTANCE->GetRanVacancySeat();
+  if (seat == nullptr) {
+    return;
+  }
+  const int id = StoreSceneSvr::INSTANCE->GetSceneRanGuestId();
+  if (auto guest = CreatNewGuest(seat, id, nullptr)) {
+    PersonEvent::ON_GUEST_CREAT.Raise(*guest);
+  }
+}
+
+std::vector<std::shared_ptr<Guest>> GuestMgr::TeachStart() {
+  --guestComeSwitch;
+  --guestFirstSwitch;
+  --guestSeatTimeSwitch;
+  StoreSceneEventHolder::ON_SCENE_CLEAR.Raise();
+  std::vector<std::shared_ptr<Guest>> result;
+  if (StoreScene::INSTANCE == nullptr || StoreSceneSvr::INSTANCE == nullptr || DishConfigMgr::INSTANCE == nullptr) {
+    return result;
+  }
+  const auto seats = StoreScene::INSTANCE->GetUnlockSeatList();
+  const DishConfig* dish = DishConfigMgr::INSTANCE->Get(0);
+  const std::vector<int>* ids = StoreSceneSvr::INSTANCE->GetNewUnlockGuest();
+  if (dish == nullptr || ids == nullptr) {
+    return result;
+  }
+  for (int index = 0; index < 2 && index < static_cast<int>(ids->size()); ++index) {
+    GuestData record;
+    {
+      GuestData& made = GuestSvr::INSTANCE->CreatNewGuest((*ids)[static_cast<std::size_t>(index)]);
+      made.seatIdx = index;
+      made.guestFlowEnum = GuestFlowEnum::GUEST_ORDER_SUCCESS;
+      DemandData line;
+      line.type = ItemTypeEnum::DISH_IN_INVENTORY;
+      line.id = dish->id;
+      line.name = dish->name;
+      line.price = dish->productSellCoin;
+      line.cnt = 1;
+      made.demandDataList = {line};
+      record = made;
+    }
+    for (Seat* seat : seats) {
+      if (seat->SeatIndex() == index) {
+        if (auto guest = CreatNewGuest(seat, record.id, &record)) {
+          guest->autoSettle = false;
+          result.push_back(guest);
+        }
+      }
+    }
+  }
+  return result;
+}
+
+void GuestMgr::TeachFinish() {
+  ++guestComeSwitch;
+  ++guestFirstSwitch;
+  ++guestSeatTimeSwitch;
+  for (auto& guest : guestList) {
+    guest->autoSettle = true;
+  }
+}
+
+}  // namespace lk
