@@ -124,13 +124,14 @@ void Application::InitClients() {
   parts->httpServerMgr->Init(outside.serverUrl, settings.appSecret);
   parts->configRemote = std::make_unique<ServerConfigRemote>(*parts->httpServerMgr, *parts->httpUtil, settings.version);
   ReportServerMgr::Environment reportEnvironment;
-  reportEnvironment.gameId = []() -> std::optional<std::string> {
-    if (UserSvr::INSTANCE == nullptr || UserSvr::INSTANCE->IsDataNull()) return std::nullopt;
+  reportEnvironment.gameId = [] {
+    if (UserSvr::INSTANCE == nullptr || UserSvr::INSTANCE->IsDataNull()) return std::string();
     return UserSvr::INSTANCE->Get().gameId;
   };
   reportEnvironment.version = settings.version;
-  parts->reportServerMgr =
-      std::make_unique<ReportServerMgr>(*parts->httpUtil, outside.reportUrl, std::move(reportEnvironment));
+  reportEnvironment.platform = Platform::PlatformName();
+  parts->reportServerMgr = std::make_unique<ReportServerMgr>(parts->httpUtil, std::move(reportEnvironment));
+  parts->reportServerMgr->Init(outside.reportUrl);
 }
 
 void Application::InitStore() {
@@ -144,5 +145,7 @@ void Application::UpdateConfigCopies(std::function<void()> done) {
 void Application::LoadTables() { parts->mainConfigMgr.Init(); }
 
 SoundSwitchStore* Application::SoundSwitches() { return &parts->soundSwitches; }
+
+ReportServerMgr* Application::Reports() { return parts->reportServerMgr.get(); }
 
 }  // namespace lk

@@ -11,6 +11,7 @@
 namespace lk {
 
 class Engine;
+class ReportServerMgr;
 class SoundSwitchStore;
 struct AppParts;
 
@@ -43,6 +44,8 @@ class Application : public Game {
   void UpdateConfigCopies(std::function<void()> done);
   void LoadTables();
   SoundSwitchStore* SoundSwitches();
+  // Null until the clients are set up.
+  ReportServerMgr* Reports();
 
   const Settings& GetSettings() const { return settings; }
   const std::string& ServerUrl() const { return outside.serverUrl; }

@@ -28,10 +28,11 @@
 #include "rules/online/sdk/pay_mgr.h"
 #include "rules/online/sdk/platform.h"
 #include "rules/online/sdk/push_mgr.h"
-#include "rules/online/sdk/report_server_mgr.h"
 #include "rules/online/sdk/sdk_mgr.h"
 #include "rules/online/server/http_server_mgr.h"
+#include "rules/online/server/param_map.h"
 #include "rules/online/server/region.h"
+#include "rules/online/server/report_server_mgr.h"
 #include "rules/records/profile/time_filter_svr.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/records/service/main_svr.h"
@@ -257,11 +258,11 @@ void Login::FinallyInit() {
 
 void Login::ReportUserLogin() {
   Log::Info("Report user login.");
-  if (ReportServerMgr::INSTANCE == nullptr) return;
-  const ReportServerMgr::Params params{
-      {"registerTimeMs", std::to_string(TimeFilterSvr::INSTANCE->GetTimeFilterData().firstLoginTime)},
-      {"region", RegionUtil::curCountryCode}};
-  ReportServerMgr::INSTANCE->ReportStatistics("ul", &params);
+  ReportServerMgr* reports = Application::Get().Reports();
+  if (reports == nullptr) return;
+  const ParamMap params{{"registerTimeMs", std::to_string(TimeFilterSvr::INSTANCE->GetTimeFilterData().firstLoginTime)},
+                        {"region", RegionUtil::curCountryCode}};
+  reports->ReportStatistics("ul", &params);
 }
 
 void Login::UserNonFirstTimePlayInit() {

@@ -8,7 +8,8 @@
 #include "foundation/ports.h"
 #include "presentation/ui/window_mgr.h"
 #include "rules/online/sdk/analysis_mgr.h"
-#include "rules/online/sdk/report_server_mgr.h"
+#include "rules/online/server/param_map.h"
+#include "rules/online/server/report_server_mgr.h"
 #include "rules/ports.h"
 #include "rules/records/service/svr_links.h"
 #include "rules/services/service_ticks.h"
@@ -19,8 +20,12 @@ void WireApplication(AppParts& parts) {
   FoundationPorts::isHomeScene = [] { return MainManager::IsHomeScene(); };
   FoundationPorts::advanceMainTick = [](int ms) { ServiceTicks::MainTick(ms); };
   FoundationPorts::advanceCountDownTick = [](int ms) { ServiceTicks::CountDownTick(ms); };
-  FoundationPorts::reportException = [](const std::string& position, const FoundationPorts::ReportParams& params) {
-    if (ReportServerMgr::INSTANCE != nullptr) ReportServerMgr::INSTANCE->ReportException(position, &params);
+  FoundationPorts::reportException = [&parts](const std::string& position,
+                                              const FoundationPorts::ReportParams& params) {
+    if (!parts.reportServerMgr) return;
+    ParamMap query;
+    for (const auto& [key, value] : params) query.Set(key, value);
+    parts.reportServerMgr->ReportException(position, &query);
   };
 
   SvrLinks& links = SvrLinks::Get();
@@ -82,7 +87,6 @@ void WireApplication(AppParts& parts) {
       WindowMgr::INSTANCE->ShowToast(LocalizationMgr::INSTANCE.GetLocalizationText(key), 1.0f, 0.3f, 0.2f);
     }
   };
-  (void)parts;
 }
 
 }  // namespace lk

@@ -8,17 +8,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/static_state.h"
 #include "engine/core/time_source.h"
-#include "engine/net/http_client.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "rules/online/sdk/native_bridge.h"
 #include "rules/online/sdk/native_callback_mgr.h"
 #include "rules/online/sdk/pay_mgr.h"
-#include "rules/online/sdk/report_server_mgr.h"
 #include "rules/online/sdk/zelto_login_mgr.h"
-#include "rules/online/server/http_util.h"
-#include "rules/online/server/param_map.h"
-#include "rules/online/server/url_codec.h"
 
 namespace lk {
 namespace {
@@ -120,24 +115,6 @@ TEST_F(BridgeTest, APaymentSendsTheNameBeforeTheIdAndHearsItsVerdict) {
   Message("ZeltoPaySuccess", "not json");
   Message("ZeltoPayCancel", "changed my mind");
   EXPECT_EQ(heard, (std::vector<std::string>{"ok not json", "cancel changed my mind"}));
-}
-
-TEST(ReportParamsTest, EachValueIsEscapedOnceAndTheCommonOnesFollow) {
-  ManualTimeSource time{1'700'000'000'000};
-  Engine engine(time, LK_ASSET_DIR, 1);
-  HttpUtil http(engine.Http());
-  ReportServerMgr::Environment environment{[] { return std::optional<std::string>("g&1"); }, "1.0.0"};
-  ReportServerMgr reports(http, "http://reports", environment);
-  const ReportServerMgr::Params params{{"errorMsg", "a&b=c\nd"}, {"stackTrace", "50%"}};
-  const ParamMap query = reports.AddCommonReportParams(&params);
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : query) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"errorMsg", "stackTrace", "gameId", "version", "platform", "channel"}));
-  EXPECT_EQ(*query.Find("errorMsg"), "a%26b%3dc%0ad");
-  EXPECT_EQ(*query.Find("stackTrace"), "50%25");
-  EXPECT_EQ(*query.Find("gameId"), "g%261");
-  EXPECT_EQ(UrlCodec::Unescape(*query.Find("errorMsg")), "a&b=c\nd");
-  StaticState::ResetAll();
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ class PlaytestGame : public Game {
 };
 
 LK_REGISTER_GAME("lantern-kitchen", 20, [](const GameContext& context) -> std::unique_ptr<Game> {
+  // playtest --scene plays that scene alone, without the game.
+  const char* scene = std::getenv("LK_FIRST_SCENE");
+  if (scene != nullptr && scene[0] != '\0') return std::make_unique<SceneGame>(context, scene);
   return std::make_unique<PlaytestGame>(context);
 });
 
