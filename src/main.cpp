@@ -87,9 +87,11 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string settingsFile;
   std::uint64_t seed = 0;
+  std::string scene;
   options.add_option("--data-dir", dataDir, "where the saved game lives (default: $XDG_DATA_HOME/lantern-kitchen)");
   options.add_option("--settings", settingsFile, "a JSON file whose members override assets/settings.json");
   options.add_option("--seed", seed, "the random seed (default: from the clock)");
+  options.add_option("--scene", scene, "play one scene (a resource path or an .xml file) with the engine alone");
   CLI11_PARSE(options, argc, argv);
 
   try {
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
     lk::SystemTimeSource time;
     if (seed == 0) seed = static_cast<std::uint64_t>(time.WallMs());
     const lk::GameContext context{time, assets, data.Path(), settings, seed, false};
-    std::unique_ptr<lk::Game> game = lk::Game::Create(context);
+    std::unique_ptr<lk::Game> game =
+        scene.empty() ? lk::Game::Create(context) : std::make_unique<lk::SceneGame>(context, scene);
     if (!game) {
       throw lk::StartupError("This build holds no game to start.");
     }

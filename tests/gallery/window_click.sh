@@ -12,7 +12,7 @@ trap cleanup EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-LK_FIRST_SCENE=scenes/first "$game" --data-dir "$work/data" >"$work/log" 2>&1 &
+"$game" --data-dir "$work/data" --scene scenes/first >"$work/log" 2>&1 &
 pid=$!
 window=$(xdotool search --sync --onlyvisible --name "Lantern Kitchen" | head -1)
 
