@@ -109,6 +109,31 @@ TEST_F(ConfigVersionTest, WithoutAServerTheGameStartsOnItsOwnTables) {
             R"({"config/game_ad_setting":1,"config/language":1,"config/mall_prop_page":1,"config/prop":1})");
 }
 
+TEST_F(ConfigVersionTest, EveryReplaceableTableKeepsItsCopyWhenADownloadIsOfAnotherShape) {
+  struct Case {
+    const char* path;
+    const char* text;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"config/language", R"({"hello": {"zh_CN": "您好"}})", true},
+      {"config/language", R"({"hello": "您好"})", false},
+      {"config/game_ad_setting", R"({"showFullScreenAd": true})", true},
+      {"config/game_ad_setting", R"({"showFullScreenAd": "yes"})", false},
+  };
+  int version = 1;
+  for (const Case& c : cases) {
+    const std::string before = Stored(c.path);
+    const std::string url = std::string("https://tables.example/") + std::to_string(++version);
+    server.versions = {{c.path, std::to_string(version), url}};
+    server.texts = {{url, c.text}};
+    StartWith(&server);
+    EXPECT_EQ(Stored(c.path), c.stored ? std::string(c.text) : before) << c.text;
+    const std::string versioned = std::string("\"") + c.path + "\":" + std::to_string(version);
+    EXPECT_EQ(Stored("config/version").find(versioned) != std::string::npos, c.stored) << c.text;
+  }
+}
+
 TEST_F(ConfigVersionTest, ATableNamedTwiceTakesTheFirstOffer) {
   server.versions = {{"config/prop", "3", "https://tables.example/a"},
                      {"config/prop", "4", "https://tables.example/b"},

@@ -271,6 +271,32 @@ TEST_F(TileDataTest, ABrokenSaveLoadsAsAPlayableBoard) {
   EXPECT_EQ(inventory[0], 16);
 }
 
+TEST_F(TileDataTest, ABrokenSpecialDishFreesOnlyTheTilesItCovers) {
+  Board stored = board;
+  for (auto& tile : stored) {
+    tile = std::make_shared<MergeTileData>(*tile);
+  }
+  MergeTileData::LinkBlocks(stored);
+  stored[0]->UpdateData(TileStateEnum::SPECIAL_DISH_MASTER_PRODUCING, NewDish(100, 1));
+  stored[0]->dishData->id = 555;                                               // a dish the tables do not have
+  stored[1]->UpdateData(TileStateEnum::NORMAL_DISH_PRODUCING, NewDish(0, 3));  // odd, but a dish of its own
+  stored[2]->UpdateData(TileStateEnum::SPECIAL_DISH_MASTER_BUILDING, NewDish(100, 0));
+  Board loaded = JsonUtil::ToObject<Board>(JsonUtil::ToString(stored)).value();
+  TileRecordLink::LinkMergeTiles(loaded, game->tileConfigMgr, game->dishConfigMgr);
+
+  for (const int id : {0, 6, 7}) {
+    EXPECT_EQ(loaded[id]->state, TileStateEnum::UNLOCK) << id;
+  }
+  ASSERT_NE(loaded[1]->dishData, nullptr);
+  EXPECT_EQ(loaded[1]->state, TileStateEnum::NORMAL_DISH_PRODUCING);
+  EXPECT_EQ(loaded[1]->dishData->level, 3);
+  // The special dish beside it is sound and keeps its block.
+  EXPECT_EQ(loaded[2]->state, TileStateEnum::SPECIAL_DISH_MASTER_BUILDING);
+  for (const int id : {3, 8, 9}) {
+    EXPECT_EQ(loaded[id]->state, TileStateEnum::SPECIAL_DISH_SLAVE_BUILDING) << id;
+  }
+}
+
 TEST_F(TileDataTest, ABeltTileTakesProducingDishes) {
   ConveyorTileData tile(game->tileConfigMgr.GetConveyorTile(0), TileStateEnum::UNLOCK, nullptr);
   tile.PutProducingDish(NewDish(100, 1));

@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "foundation/localization/localization_mgr.h"
 #include "rules/records/config/config_table_load.h"
 #include "rules/records/config/prop_config.h"
+#include "rules/services/game_ad_setting_config.h"
 
 namespace lk {
 namespace {
@@ -24,13 +26,18 @@ std::int64_t VersionOf(const ConfigVersionMgr::VersionMap& map, const std::strin
   return it != map.end() ? it->second : 0;
 }
 
+template <class Table>
+bool ReadsAs(std::string_view text) {
+  Table table{};
+  return JsonUtil::ToObject(text, table);
+}
+
 }  // namespace
 
 ConfigVersionMgr::ConfigVersionMgr() {
-  SetTableCheck("config/prop", [](std::string_view text) {
-    std::vector<PropConfig> rows;
-    return JsonUtil::ToObject(text, rows);
-  });
+  SetTableCheck("config/prop", ReadsAs<std::vector<PropConfig>>);
+  SetTableCheck(LocalizationMgr::LANGUAGE_TABLE_PATH, ReadsAs<LocalizationMgr::LanguageTable>);
+  SetTableCheck("config/game_ad_setting", ReadsAs<GameAdSettingConfig>);
 }
 
 ConfigVersionMgr::~ConfigVersionMgr() { *alive = false; }

@@ -96,15 +96,11 @@ void LinkMergeTiles(std::vector<std::shared_ptr<MergeTileData>>& tiles, const Ti
       Log::Error("tile {0} holds a special dish but heads no block", tile->id);
     }
     if (masterWithoutBlock || !LinkDish(*tile, dishConfigs)) {
-      if (TileStateUtil::IsSpecialDishMaster(tile->state)) {
-        for (const auto& slave : tile->slaveList) {
-          EmptyTile(*slave);
-        }
-      }
       EmptyTile(*tile);
     }
   }
-  // A covered tile whose special dish is gone would stay covered for good.
+  // A covered tile whose special dish is gone would stay covered for good. Only covered tiles are freed: a
+  // neighbour of a broken special dish that holds a dish of its own keeps it.
   for (const auto& tile : tiles) {
     const bool covered = tile->state == TileStateEnum::SPECIAL_DISH_SLAVE_BUILDING ||
                          tile->state == TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING;
