@@ -10,6 +10,7 @@
 #include "foundation/storage/base64_util.h"
 #include "foundation/storage/local_storage_json.h"
 #include "foundation/storage/sqlite_storage.h"
+#include "foundation/storage/storage_json.h"
 #include "tests/foundation/log_capture.h"
 #include "tests/foundation/temp_dir.h"
 
@@ -265,6 +266,29 @@ TEST(SqliteStorageTest, ReopensAClosedConnectionAndRefusesOddTableNames) {
   EXPECT_THROW(storage.ChangeStorageId(""), std::invalid_argument);
   EXPECT_THROW(storage.ChangeStorageId("visitor; drop table visitor"), std::invalid_argument);
   EXPECT_THROW(storage.Init("visitor", ""), std::invalid_argument);
+}
+
+TEST(SqliteStorageTest, RecordsAreStoredAsPlainJsonAndABadOneLeavesTheStoredText) {
+  TempDir dir;
+  SqliteStorage storage;
+  storage.Init("visitor", dir.path / "Storage3");
+  const UserRecord user{7, 123456789012LL, "Mei", {3, 1}};
+  ASSERT_TRUE(storage.Save("Service/user.json", user));
+  EXPECT_EQ(storage.LoadStr("Service/user.json"), JsonUtil::ToString(user));
+  EXPECT_EQ(storage.Load<UserRecord>("Service/user.json"), user);
+  EXPECT_FALSE(storage.Save("", user));
+  EXPECT_FALSE(storage.Load<UserRecord>("Service/none.json").has_value());
+
+  auto cycle = std::make_shared<Cycle>();
+  cycle->next = cycle;
+  EXPECT_FALSE(storage.Save("Service/user.json", *cycle));
+  cycle->next.reset();
+  EXPECT_EQ(storage.Load<UserRecord>("Service/user.json"), user);
+
+  ASSERT_TRUE(storage.SaveStr("Service/user.json", "{not json"));
+  LogCapture log;
+  EXPECT_FALSE(storage.Load<UserRecord>("Service/user.json").has_value());
+  EXPECT_TRUE(log.Has(LogLevel::ERROR, "DeserializeFromString fail"));
 }
 
 }  // namespace
