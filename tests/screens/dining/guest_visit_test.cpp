@@ -21,7 +21,7 @@ class GuestVisitTest : public DiningFixture {
   // The pay bubble's tap area, where a finger would press it.
   static glm::vec2 BubbleSpot(const GuestSettleUI& ui) {
     const Node& node = ui.GetNode();
-    return glm::vec2(node.WorldPosition()) + glm::vec2(0.0f, 160.0f);
+    return node.WorldRect().Center();
   }
 };
 

@@ -14,6 +14,7 @@
 #include "rules/events/drink_machine_event.h"
 #include "rules/records/config/dish_config.h"
 #include "rules/records/config/game_config.h"
+#include "rules/records/service/svr_links.h"
 #include "screens/dining/characters/boss_area.h"
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/orders/guest_demand_ui.h"
@@ -39,6 +40,7 @@ void DemandMgr::Init() {
   StoreSceneEventHolder::ON_GUEST_DEMAND_UI_REMOVE.Add(this, &DemandMgr::RemoveDemandItem);
   DishDataEventHolder::ON_DISH_INVENTORY_CHANGE.Add(this, &DemandMgr::RefreshDemandList);
   DrinkMachineEvent::ON_DRINK_INVENTORY_CHANGE.Add(this, &DemandMgr::RefreshDemandList);
+  SvrLinks::Get().hasLackingDemand = [this] { return !GetDemandDetailList().empty(); };
 }
 
 void DemandMgr::OnDestroy() {
@@ -46,6 +48,7 @@ void DemandMgr::OnDestroy() {
   StoreSceneEventHolder::ON_GUEST_DEMAND_UI_REMOVE.RemoveOwner(this);
   DishDataEventHolder::ON_DISH_INVENTORY_CHANGE.RemoveOwner(this);
   DrinkMachineEvent::ON_DRINK_INVENTORY_CHANGE.RemoveOwner(this);
+  SvrLinks::Get().hasLackingDemand = nullptr;
 }
 
 DemandMgr::Order* DemandMgr::FindOrder(const Guest& guest) {

@@ -13,13 +13,16 @@
 #include "foundation/events/refresh_event_holder.h"
 #include "foundation/util/random_util.h"
 #include "presentation/events/store_scene_event_holder.h"
+#include "presentation/media/object_mgr.h"
 #include "rules/events/table_event_holder.h"
 #include "rules/events/user_event_holder.h"
+#include "rules/records/config/game_config.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/services/store_scene_svr.h"
 #include "screens/dining/characters/guest_mgr.h"
 #include "screens/dining/dining_space.h"
 #include "screens/dining/room/home_camera_mgr.h"
+#include "screens/dining/room/mysterious_box.h"
 #include "screens/dining/room/store_sub_scene.h"
 #include "screens/dining/room/sub_scene_mask.h"
 
@@ -38,6 +41,8 @@ void StoreScene::Bind(Binder& bind) {
   bind("maskHolder", maskHolder);
   bind("backgrounds", backgrounds);
   bind("effectHolder", effectHolder);
+  bind("boxPoints", boxPoints);
+  bind("boxHolder", boxHolder);
 }
 
 void StoreScene::OnDestroy() {
@@ -47,6 +52,7 @@ void StoreScene::OnDestroy() {
   TableEventHolder::ON_TABLE_UPGRADE.RemoveOwner(this);
   TableEventHolder::ON_TABLE_UNLOCK.RemoveOwner(this);
   TableEventHolder::ON_TABLE_ANIM_CAN_PLAY.RemoveOwner(this);
+  RefreshEventHolder::ON_COUNT_DOWN_REFRESH_DATA.RemoveOwner(this);
   RemoveTipsListeners();
 }
 
@@ -59,6 +65,8 @@ void StoreScene::Init() {
   TableEventHolder::ON_TABLE_UPGRADE.Add(this, &StoreScene::OnTableUpgrade);
   TableEventHolder::ON_TABLE_UNLOCK.Add(this, &StoreScene::OnTableUpgrade);
   TableEventHolder::ON_TABLE_ANIM_CAN_PLAY.Add(this, &StoreScene::OnTableAnimCanPlay);
+  RefreshEventHolder::ON_COUNT_DOWN_REFRESH_DATA.Add(this, &StoreScene::StoreSceneRefresh);
+  mysteriousBoxCheckInterval = GameConfig::MYSTERIOUS_BOX_CHECK_INTERVAL();
   SceneRefresh();
 
   subSceneList.clear();
@@ -222,6 +230,32 @@ void StoreScene::StoreSceneUpgrade() {
       ++GuestMgr::INSTANCE->guestComeSwitch;
     }
   });
+}
+
+// A gift box now and then, one at a time; the count-down waits while a box is in the room.
+void StoreScene::StoreSceneRefresh(int ms) {
+  if (mysteriousBoxExist) {
+    return;
+  }
+  mysteriousBoxCheckInterval -= ms;
+  if (mysteriousBoxCheckInterval > 0) {
+    return;
+  }
+  mysteriousBoxCheckInterval = GameConfig::MYSTERIOUS_BOX_CHECK_INTERVAL();
+  if (boxPoints->ChildCount() == 0 || ObjectMgr::INSTANCE == nullptr) {
+    return;
+  }
+  const std::size_t pick =
+      static_cast<std::size_t>(RandomUtil::RandomExclude(0, static_cast<int>(boxPoints->ChildCount())));
+  auto* box = ObjectMgr::INSTANCE->Get<MysteriousBox>(boxHolder.Get());
+  if (box == nullptr) {
+    return;
+  }
+  mysteriousBoxExist = true;
+  box->Init(boxPoints->Child(pick).LocalPosition());
+  box->GetNode().SetActive(true);
+  box->onBoxRemove.Clear();
+  box->onBoxRemove.Add(this, [this] { mysteriousBoxExist = false; });
 }
 
 void StoreScene::OnTableUpgrade(int tableId) {

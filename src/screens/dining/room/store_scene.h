@@ -43,6 +43,9 @@ class StoreScene : public Component, public SingleInstance<StoreScene> {
   void IterateSubSceneList(const std::function<void(StoreSubScene&)>& fun);
   const std::map<int, std::vector<int>>& TableMap() const { return tableMap; }
   bool Transitioning() const { return transitioning; }
+  bool MysteriousBoxExist() const { return mysteriousBoxExist; }
+  int MysteriousBoxCheckInterval() const { return mysteriousBoxCheckInterval; }
+  void StoreSceneRefresh(int ms);
 
   void UnlockSubScene(int id);
   void StoreSceneUpgrade();
@@ -63,6 +66,10 @@ class StoreScene : public Component, public SingleInstance<StoreScene> {
   Handle<Node> maskHolder;
   Handle<Node> backgrounds;
   Handle<Node> effectHolder;
+  Handle<Node> boxPoints;
+  Handle<Node> boxHolder;
+  int mysteriousBoxCheckInterval = 0;
+  bool mysteriousBoxExist = false;
   std::map<int, std::vector<int>> tableMap;
   bool tipsWaiting = false;
   bool transitioning = false;
