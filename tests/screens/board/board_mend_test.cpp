@@ -153,5 +153,40 @@ TEST_F(BoardMendTest, EntryGatesOpenByLevelAndAJumpOpensThemAll) {
   EXPECT_EQ(Text("userLevelTxt"), "Lv." + std::to_string(game->userSvr.GetLevel()));
 }
 
+TEST_F(BoardMendTest, OnAFullBoardTheTutorialsDishFinderPlacesNothing) {
+  Start();
+  // Tiles 1 to 3 are the open ones at level 1; fill them with building dishes, none producing.
+  for (int id : {1, 2, 3}) {
+    Put(id, 1, 0, TileStateEnum::NORMAL_DISH_BUILDING);
+  }
+  EXPECT_EQ(MergeTileMgr::INSTANCE->FindFirstNormalDishAtRowOrAddOne(0), nullptr);
+  for (int id : {1, 2, 3}) {
+    EXPECT_EQ(Tile(id).state, TileStateEnum::NORMAL_DISH_BUILDING) << id;
+  }
+  // With room, a level-3 dish of the first row appears on the first free tile.
+  MergeTileMgr::INSTANCE->FindTileById(2)->UpdateDataRefresh(TileStateEnum::UNLOCK, nullptr);
+  MergeTile* added = MergeTileMgr::INSTANCE->FindFirstNormalDishAtRowOrAddOne(0);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Data()->id, 2);
+  EXPECT_EQ(Tile(2).dishData->level, 3);
+}
+
+TEST_F(BoardMendTest, OneClickMergeFoldsFourEqualDishesIntoOneAndMovesItForward) {
+  Start();
+  for (int id : {1, 2, 3}) {
+    Put(id, 0, 1);
+  }
+  MergeTileMgr::INSTANCE->OneClickMerge();  // not held: nothing happens
+  EXPECT_EQ(Tile(2).dishData->level, 1);
+
+  game->userSvr.IncreaseDiamond(1000, false);
+  ASSERT_TRUE(game->oneClickMergeSvr.StartEffectByDiamond());
+  MergeTileMgr::INSTANCE->OneClickMerge();
+  // 1+2 make a level 2 on tile 1; tile 3 stays alone at level 1.
+  EXPECT_EQ(Tile(1).dishData->level, 2);
+  EXPECT_EQ(Tile(2).state, TileStateEnum::UNLOCK);
+  EXPECT_EQ(Tile(3).dishData->level, 1);
+}
+
 }  // namespace
 }  // namespace lk::test
