@@ -74,9 +74,6 @@ class GameWithStandins : public lk::Game {
 };
 
 LK_REGISTER_GAME("lantern-kitchen", 20, [](const lk::GameContext& context) -> std::unique_ptr<lk::Game> {
-  // LK_FIRST_SCENE plays that scene alone, as the engine's own checks of the window do.
-  const char* scene = std::getenv("LK_FIRST_SCENE");
-  if (scene != nullptr && scene[0] != '\0') return std::make_unique<lk::SceneGame>(context, scene);
   return std::make_unique<GameWithStandins>(context);
 });
 
