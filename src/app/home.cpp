@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/node.h"
 #include "foundation/util/log.h"
 #include "presentation/ui/window_mgr.h"
@@ -42,8 +43,10 @@ void Home::FirstTimeInit() {
   if (HomeSetup::showTutorialBeginner) HomeSetup::showTutorialBeginner();
   if (WindowMgr::INSTANCE != nullptr) {
     if (auto* story = WindowMgr::INSTANCE->Show<OpenSceneAnimation>()) {
-      story->Play(
-          [this] { Engine::Get().GetScheduler().Delay(*this, CHECK_NETWORK_DELAY, [this] { CheckNetwork(); }); });
+      Handle<Home> self(this);
+      story->Play([self] {
+        if (self) Engine::Get().GetScheduler().Delay(*self, CHECK_NETWORK_DELAY, [self] { self->CheckNetwork(); });
+      });
     }
   }
   PushMgr::SetupNewGamerNotify();

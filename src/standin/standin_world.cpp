@@ -13,7 +13,8 @@ StandinWorld::StandinWorld(StandinWorldOptions worldOptions) : options(std::move
   hostOptions.appSecret = options.appSecret;
   hostOptions.clock = options.clock;
   host = std::make_unique<StandinHost>(std::move(hostOptions));
-  if (options.serverUrl.empty()) {
+  // Even with an outside game server the stand-in takes the reports, unless the settings name a report server.
+  if (options.serverUrl.empty() || options.reportUrl.empty()) {
     host->Start();
     serverRunning = true;
     Log::Info("stand-in server at {0}", host->ServerUrl());
@@ -25,11 +26,12 @@ StandinWorld::~StandinWorld() {
   if (serverRunning) host->Stop();
 }
 
-std::string StandinWorld::ServerUrl() const { return serverRunning ? host->ServerUrl() : options.serverUrl; }
+std::string StandinWorld::ServerUrl() const {
+  return options.serverUrl.empty() ? host->ServerUrl() : options.serverUrl;
+}
 
 std::string StandinWorld::ReportUrl() const {
-  if (!options.reportUrl.empty()) return options.reportUrl;
-  return serverRunning ? host->ReportUrl() : options.serverUrl;
+  return options.reportUrl.empty() ? host->ReportUrl() : options.reportUrl;
 }
 
 void StandinWorld::Attach(Engine& engine,

@@ -21,7 +21,7 @@ struct StandinWorldOptions {
   std::string appSecret;
   // An outside game server; empty starts the stand-in server on a free loopback port.
   std::string serverUrl;
-  // An outside report server; empty means the stand-in server's.
+  // An outside report server; empty means the stand-in's, which then runs even beside an outside game server.
   std::string reportUrl;
   // The stand-ins' "now", in milliseconds since 1970.
   std::function<std::int64_t()> clock;
@@ -46,8 +46,8 @@ class StandinWorld {
   std::string Call(const std::string& className, const std::string& method, const std::vector<std::string>& args);
 
   StandinSdk* Sdk() const { return sdk.get(); }
-  // Null with an outside server.
-  StandinHost* Host() const { return serverRunning ? host.get() : nullptr; }
+  // Null with an outside game server.
+  StandinHost* Host() const { return serverRunning && options.serverUrl.empty() ? host.get() : nullptr; }
 
  private:
   StandinWorldOptions options;

@@ -84,6 +84,18 @@ TEST_F(ArmatureTest, StopHoldsThePoseAndResumeGoesOnAtHalfSpeed) {
   EXPECT_NEAR(armature.ClipTime(), held + 0.25f, 1e-3);
 }
 
+TEST_F(ArmatureTest, ReplayingTheSameClipRestartsItAndAFadeEndsInTheNewClip) {
+  Armature& armature = Make();
+  armature.Play("9_wave", 0);
+  Seconds(0.5);
+  armature.Play("9_jump", 1, Armature::kDefaultFade);
+  EXPECT_EQ(armature.CurrentClip(), "9_jump");
+  EXPECT_FLOAT_EQ(armature.ClipTime(), 0.0f);
+  Seconds(1);
+  EXPECT_EQ(completed, (std::vector<std::string>{"9_jump"}));
+  EXPECT_FALSE(armature.Playing());
+}
+
 TEST(SkeletonDataTest, RealArmaturesOfThePeopleLoad) {
   for (const char* name : {"2000_boy", "1000_waiter", "open_scene"}) {
     auto data = SkeletonData::Load(std::filesystem::path(LK_ASSET_DIR) / "skeleton", name);

@@ -6,6 +6,7 @@
 #include "engine/input/collider.h"
 #include "engine/input/pointer_input.h"
 #include "engine/render/image.h"
+#include "engine/render/rect_mask.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "tests/engine/test_engine_fixture.h"
@@ -116,6 +117,19 @@ TEST_F(InputTest, CollidersTakePressesBySmallestZOnlyWhereNoInterfaceIsHit) {
   Input().Release({0, 0});
   Frames(1);
   EXPECT_TRUE(gEvents.empty());
+}
+
+TEST_F(InputTest, MasksClipTheHitTestAndOneOfNegativeSizeCoversNothing) {
+  Node& mask = Root().AddChild("mask");
+  mask.SetSize({100, 100});
+  mask.AddComponent<RectMask>();
+  Box(mask, "inside", {0, 0}, {400, 400});
+  EXPECT_EQ(Input().HitTestAll({30, 0}).size(), 1u);
+  EXPECT_TRUE(Input().HitTestAll({150, 0}).empty());  // outside the mask, though inside the picture
+  Box(Root(), "blocker", {0, 0}, {-50, -50});         // on top, but of negative size
+  EXPECT_EQ(Input().HitTop({0, 0}), Root().Find("mask/inside"));
+  mask.SetSize({-100, -100});
+  EXPECT_TRUE(Input().HitTestAll({0, 0}).empty());
 }
 
 TEST_F(InputTest, AListenerThatDestroysItsOwnNodeIsHarmless) {

@@ -12,13 +12,10 @@
 
 namespace lk {
 
-// Sends the log to a file while it lives and reads back the warnings and errors written there (the log writes
-// those at once; info lines may still be buffered).
+// Sends the log to a file while it lives and reads back the lines written there.
 class LogCapture {
  public:
   LogCapture() : path(std::filesystem::temp_directory_path() / ("lk-log-" + std::to_string(getpid()) + ".txt")) {
-    // The log's first line makes its logger; sending the log to a file before that would make it twice.
-    Log::Info("capturing the log");
     Log::ToFile(path.string());
   }
   ~LogCapture() {

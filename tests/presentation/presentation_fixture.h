@@ -95,7 +95,8 @@ class PresentationFixture {
     Write("prefab/Test/FreeTestWindow.xml",
           "<node name=\"FreeTestWindow\" component=\"FreeTestWindow\" include=\"Prefab/Style/Dialog\"/>\n");
     for (const char* name : {"BankWindow", "SubsidyWindow", "UserLevelUpWindow", "NormalDishLevelUpWindow",
-                             "SpecialDishLevelUpWindow", "UnlockNewGuestWindow"}) {
+                             "SpecialDishLevelUpWindow", "UnlockNewGuestWindow", "NormalDishBuildingWindow",
+                             "NormalDishProducingWindow", "SpecialDishProducingWindow", "SpecialDishBuildingWindow"}) {
       Write(std::string("prefab/Test/") + name + ".xml",
             std::string("<node name=\"") + name + "\" component=\"" + name + "\" include=\"Prefab/Style/Dialog\"/>\n");
     }

@@ -57,7 +57,6 @@ void Engine::RunFrame(float seconds, bool draw) {
   fixedAccumulator += deltaTime;
   while (fixedAccumulator + kStepSlack >= kFixedStep) {
     fixedAccumulator -= kFixedStep;
-    input->FixedStep();
     world->FixedUpdate(kFixedStep);
   }
   http->Poll();

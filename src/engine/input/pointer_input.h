@@ -80,7 +80,6 @@ class PointerInput {
   // Raised at every press with the node it hit (null for none), before the press is delivered.
   Event<Node*> onPress;
 
-  void FixedStep() {}
   void Dispatch();
 
  private:

@@ -392,6 +392,9 @@ Rect Node::LocalRect() const {
 
 Rect Node::WorldRect() const {
   const Rect local = LocalRect();
+  if (local.size.x < 0.0f || local.size.y < 0.0f) {
+    return Rect{LocalToWorld(local.min), glm::vec2(0.0f)};  // a negative size covers nothing
+  }
   const glm::vec2 corners[4] = {LocalToWorld(local.min), LocalToWorld({local.Max().x, local.min.y}),
                                 LocalToWorld(local.Max()), LocalToWorld({local.min.x, local.Max().y})};
   glm::vec2 lo = corners[0];

@@ -14,8 +14,11 @@
 #include "foundation/util/log.h"
 #include "presentation/ports.h"
 #include "presentation/ui/game_toast.h"
+#include "presentation/ui/tile_windows.h"
 #include "presentation/ui/window_base.h"
 #include "presentation/ui/window_registry.h"
+#include "rules/records/enums/tile_state_enum.h"
+#include "rules/records/model/tile_data.h"
 
 namespace lk {
 
@@ -185,6 +188,59 @@ void WindowMgr::ShowCoinNotEnoughToast() { ShowLocalizedToast("common_coin_not_e
 void WindowMgr::ShowCoinNotEnoughToastAndWindow() {
   ShowByName("SubsidyWindow");
   ShowCoinNotEnoughToast();
+}
+
+namespace {
+
+const char* StateName(TileStateEnum state) {
+  switch (state) {
+    case TileStateEnum::LOCK_NOT_OPEN: return "LOCK_NOT_OPEN";
+    case TileStateEnum::LOCK_OPEN: return "LOCK_OPEN";
+    case TileStateEnum::CAN_UNLOCK: return "CAN_UNLOCK";
+    case TileStateEnum::CAN_UNLOCK_CLICK_ONCE: return "CAN_UNLOCK_CLICK_ONCE";
+    case TileStateEnum::UNLOCK: return "UNLOCK";
+    case TileStateEnum::NORMAL_DISH_BUILDING: return "NORMAL_DISH_BUILDING";
+    case TileStateEnum::NORMAL_DISH_PRODUCING: return "NORMAL_DISH_PRODUCING";
+    case TileStateEnum::SPECIAL_DISH_MASTER_BUILDING: return "SPECIAL_DISH_MASTER_BUILDING";
+    case TileStateEnum::SPECIAL_DISH_MASTER_PRODUCING: return "SPECIAL_DISH_MASTER_PRODUCING";
+    case TileStateEnum::SPECIAL_DISH_SLAVE_BUILDING: return "SPECIAL_DISH_SLAVE_BUILDING";
+    case TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING: return "SPECIAL_DISH_SLAVE_PRODUCING";
+  }
+  return "UNKNOWN";
+}
+
+}  // namespace
+
+void WindowMgr::ShowTileWindow(const std::shared_ptr<TileData>& tileData, Component* mergeTile) {
+  if (!tileData) {
+    Log::Error("no tile to show a window for");
+    return;
+  }
+  const TileStateEnum state = tileData->state;
+  Log::Info("state:{0} show window...", StateName(state));
+  const char* typeName = nullptr;
+  switch (state) {
+    case TileStateEnum::NORMAL_DISH_BUILDING: typeName = "NormalDishBuildingWindow"; break;
+    case TileStateEnum::NORMAL_DISH_PRODUCING: typeName = "NormalDishProducingWindow"; break;
+    case TileStateEnum::SPECIAL_DISH_MASTER_PRODUCING: typeName = "SpecialDishProducingWindow"; break;
+    case TileStateEnum::SPECIAL_DISH_MASTER_BUILDING: {
+      if (mergeTile == nullptr) {
+        Log::Error("mergeTile can't be null!");
+        return;
+      }
+      if (auto* window = dynamic_cast<ISpecialDishBuildingWindow*>(ShowByName("SpecialDishBuildingWindow"))) {
+        window->UpdateData(*mergeTile);
+      }
+      return;
+    }
+    default: Log::Error("unexpected state:{0}", StateName(state)); return;
+  }
+  Component* opened = ShowByName(typeName);
+  if (auto* window = dynamic_cast<IDishDetailWindow*>(opened)) {
+    window->UpdateData(tileData);
+  } else if (opened != nullptr) {
+    Log::Error("window {0} cannot show a tile", typeName);
+  }
 }
 
 void WindowMgr::AddToWindowQueue(WindowQueue::Factory func) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace lk {
 
 class Node;
+class TileData;
 class WindowBase;
 
 // A window with a tab of free diamonds (the bank), which a lack of diamonds opens on that tab.
@@ -58,6 +60,10 @@ class WindowMgr : public Component, public SingleInstance<WindowMgr> {
   void ShowDiamondNotEnoughToastAndWindow();
   void ShowCoinNotEnoughToast();
   void ShowCoinNotEnoughToastAndWindow();
+
+  // Opens the dish window for a board or belt tile by its state; `mergeTile` is the board tile's view, needed
+  // only for a special dish being built.
+  void ShowTileWindow(const std::shared_ptr<TileData>& tileData, Component* mergeTile);
 
   // Queues a window factory; it opens at once when no care window is open, else when the last one is removed.
   void AddToWindowQueue(WindowQueue::Factory func);

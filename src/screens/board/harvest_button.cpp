@@ -15,6 +15,7 @@
 #include "rules/events/dish_data_event_holder.h"
 #include "rules/services/buff_svr.h"
 #include "rules/services/dish_svr.h"
+#include "screens/board/conveyor_tile_mgr.h"
 #include "screens/board/merge_tile.h"
 #include "screens/board/merge_tile_mgr.h"
 
@@ -56,11 +57,17 @@ void HarvestButton::DoHarvest() {
   if (MergeTileMgr::INSTANCE != nullptr) {
     MergeTileMgr::INSTANCE->DoHarvestAnim();
   }
+  if (ConveyorTileMgr::INSTANCE != nullptr) {
+    ConveyorTileMgr::INSTANCE->DoHarvestAnim();
+  }
   if (DishSvr::INSTANCE != nullptr) {
     DishSvr::INSTANCE->HarvestByClick();
   }
   if (MergeTileMgr::INSTANCE != nullptr) {
     MergeTileMgr::INSTANCE->ForEachTile([](MergeTile& tile) { tile.Refresh(); });
+  }
+  if (ConveyorScrollList::INSTANCE != nullptr) {
+    ConveyorScrollList::INSTANCE->RefreshItem();
   }
 }
 

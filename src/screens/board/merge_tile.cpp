@@ -27,6 +27,7 @@
 #include "rules/services/material_svr.h"
 #include "screens/board/board_fx.h"
 #include "screens/board/board_sprites.h"
+#include "screens/board/conveyor_tile_mgr.h"
 #include "screens/board/delete_area.h"
 #include "screens/board/drag_tile_parent.h"
 #include "screens/board/merge_tile_mgr.h"
@@ -448,6 +449,9 @@ void MergeTile::OnEndDrag(PointerEvent& event) {
   MergeTile* target = mgr != nullptr ? mgr->FindTileByWorldPos(p) : nullptr;
   if (DeleteArea::INSTANCE != nullptr && DeleteArea::INSTANCE->IsOnAreaByWorldPos(p)) {
     TryMoveToDeleteArea();
+  } else if (ConveyorTileMgr::INSTANCE != nullptr && ConveyorTileMgr::INSTANCE->IsUnlock() &&
+             ConveyorTileMgr::INSTANCE->IsWorldPosOnConveyorArea(p)) {
+    TryMoveToConveyor();
   } else if (target == nullptr || target == this) {
     MoveToOrigin();
   } else if (CanMoveTo(*target)) {
@@ -539,6 +543,25 @@ void MergeTile::LevelUpByMerge(TileData& anotherTileData) {
   BoardFx::PlayMerge(GetNode(), dishImg->GetNode());
   if (harvested.num > 0) {
     BoardFx::PlayDishFly(GetNode(), data->dishData->Config(), data->dishData->level, harvested.num);
+  }
+}
+
+void MergeTile::TryMoveToConveyor() {
+  if (!CanMoveToConveyor()) {
+    Log::Info("can NOT move to conveyor, show msg");
+    MoveToOrigin();
+    return;
+  }
+  if (ConveyorTileMgr::INSTANCE->AddDish(data->state, data->dishData)) {
+    Log::Info("move to conveyor SUCCESS");
+    UpdateDataRefresh(TileStateEnum::UNLOCK, nullptr);
+    if (MergeTileMgr::INSTANCE != nullptr) {
+      MergeTileMgr::INSTANCE->ForEachTile([](MergeTile& tile) { tile.Refresh(); });
+    }
+    TileEventHolder::ON_MOVE_FROM_MERGE_TO_CONVEYOR.Raise(data);
+  } else {
+    Log::Info("move to conveyor FAIL");
+    MoveToOrigin();
   }
 }
 

@@ -7,10 +7,12 @@
 #include <fmt/format.h>
 
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template_library.h"
 #include "engine/widgets/button.h"
 #include "foundation/util/log.h"
 #include "foundation/util/num_util.h"
@@ -24,12 +26,21 @@
 #include "rules/services/achievement_config_mgr.h"
 #include "rules/services/achievement_svr.h"
 #include "rules/services/store_scene_svr.h"
+#include "screens/home_setup.h"
 
 namespace lk {
 
 LK_REGISTER_COMPONENT(CoinUI);
 LK_REGISTER_COMPONENT(DiamondUI);
 LK_REGISTER_COMPONENT(TopUserBar);
+
+// The top bar is built and filled first among the home screen's parts, so that flying rewards have a target.
+LK_HOME_SETUP(HomeSetup::TOP_BAR, "top bar", [](Node& sceneRoot) {
+  Node& bar = Engine::Get().Templates().Instantiate("Prefab/Home/TopUserBar/TopUserBar", sceneRoot);
+  if (auto* topBar = bar.GetComponent<TopUserBar>()) {
+    topBar->Init();
+  }
+});
 
 namespace {
 

@@ -1,5 +1,9 @@
 #include "standin/sdk/standin_sdk.h"
 
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"

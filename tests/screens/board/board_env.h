@@ -25,6 +25,7 @@
 #include "screens/board/harvest_button.h"
 #include "screens/board/merge_tile.h"
 #include "screens/board/merge_tile_mgr.h"
+#include "screens/home_setup.h"
 #include "screens/shop/top_user_bar.h"
 #include "tests/rules/services/services_env.h"
 
@@ -65,13 +66,9 @@ class BoardEnv : public ::testing::Test {
     persistent.AddChild("ObjectMgr").AddComponent<ObjectMgr>();
     Node& root = engine->GetWorld().SceneRoot();
     TemplateLibrary& templates = engine->Templates();
-    templates.Instantiate("Prefab/Home/TopUserBar/TopUserBar", root).GetComponent<TopUserBar>()->Init();
-    Node& board = templates.Instantiate("Prefab/Home/Board/HomeBoard", root);
     templates.Instantiate("Prefab/Window/WindowMgr", root);
-    board.GetComponentInChildren<ButtonEntrySwitch>()->Init();
-    board.GetComponentInChildren<MergeTileMgr>()->Init();
-    board.GetComponentInChildren<BottomMgr>()->Init();
-    board.GetComponentInChildren<HarvestButton>()->Init();
+    // The home scene's own set-up, in its fixed order.
+    HomeSetup::RunAll(root);
     Wait(0.3);
   }
 
