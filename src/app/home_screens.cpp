@@ -8,7 +8,6 @@
 #include "screens/board/button_entry_switch.h"
 #include "screens/board/harvest_button.h"
 #include "screens/board/merge_tile_mgr.h"
-#include "screens/dining/dining_room.h"
 #include "screens/home_setup.h"
 #include "screens/shop/top_user_bar.h"
 
@@ -27,12 +26,6 @@ LK_HOME_SETUP(HomeSetup::ENTRY_BAR, "entry bar", [](Node& root) {
 LK_HOME_SETUP(HomeSetup::BOARD, "merge board", [](Node&) { MergeTileMgr::INSTANCE->Init(); });
 LK_HOME_SETUP(HomeSetup::BOTTOM_BAR, "bottom bar", [](Node&) { BottomMgr::INSTANCE->Init(); });
 LK_HOME_SETUP(HomeSetup::HARVEST, "harvest button", [](Node&) { HarvestButton::INSTANCE->Init(); });
-
-// The rooms, the order manager, the guests and the waiters, in that order.
-LK_HOME_SETUP(HomeSetup::DINING_ROOM, "dining room", [](Node& root) {
-  Build("Prefab/Home/StoreScene/DiningRoom", root);
-  DiningRoom::Init();
-});
 
 }  // namespace
 }  // namespace lk
