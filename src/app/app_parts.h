@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "presentation/media/audio_mgr.h"
+#include "rules/backup/backup_data_recovery_svr.h"
 #include "rules/online/sdk/native_storage_mgr.h"
 #include "rules/online/sdk/pay_mgr.h"
 #include "rules/online/sdk/sdk_mgr.h"
@@ -130,6 +131,7 @@ struct AppParts {
   LevelTwoBuildSvr levelTwoBuildSvr;
   AchievementSvr achievementSvr;
   ItemSvr itemSvr;
+  BackupDataRecoverySvr backupDataRecoverySvr;
 
   std::shared_ptr<HttpUtil> httpUtil;
   std::unique_ptr<HttpServerMgr> httpServerMgr;

@@ -3,6 +3,7 @@
 
 #include "app/app_parts.h"
 #include "app/main_manager.h"
+#include "app/startup_hooks.h"
 #include "foundation/clock/refresh_mgr.h"
 #include "foundation/localization/localization_mgr.h"
 #include "foundation/ports.h"
@@ -31,6 +32,23 @@ void WireApplication(AppParts& parts) {
   SvrLinks& links = SvrLinks::Get();
   links.deviceGameId = [] {
     return NativeStorageMgr::INSTANCE != nullptr ? NativeStorageMgr::INSTANCE->GetGameId() : "";
+  };
+  // The backup: an upload on each pause, quit and level gained, and the start-up's fetch and restore.
+  links.backupAllDataToServer = [] {
+    if (BackupDataRecoverySvr::INSTANCE != nullptr) BackupDataRecoverySvr::INSTANCE->BackupAllDataToServer();
+  };
+  FoundationPorts::backupAllDataToServer = links.backupAllDataToServer;
+  StartupHooks::getServerBackupData = [](int level, int exp, std::function<void(const UserBackupDataDTO*)> success,
+                                         StartupHooks::Fail fail) {
+    if (BackupDataRecoverySvr::INSTANCE == nullptr) {
+      if (fail) fail(-1, "no backup service");
+      return;
+    }
+    BackupDataRecoverySvr::INSTANCE->GetServerBackupData(level, exp, std::move(success), std::move(fail));
+  };
+  StartupHooks::recoveryNewestBackupDataIfNeed = [](const UserBackupDataDTO& backup) {
+    if (BackupDataRecoverySvr::INSTANCE != nullptr)
+      BackupDataRecoverySvr::INSTANCE->RecoveryNewestBackupDataIfNeed(&backup);
   };
   links.saveLevelToServer = [](int level) {
     if (HttpServerMgr::INSTANCE != nullptr) HttpServerMgr::INSTANCE->SaveLevel(level, nullptr, nullptr);
