@@ -30,7 +30,7 @@ from artlib import Sprite, SourceError  # noqa: E402
 PAGE_LIMIT = 2048
 PADDING = 2
 PAGE_FORMAT = "qoi"  # decodes about three times faster than PNG; see tools/art/measure_decode.py
-RENDER_VERSION = "1"
+RENDER_VERSION = "2"
 
 
 class BuildError(Exception):
@@ -43,6 +43,7 @@ class Rendered:
     png: Path
     width: int
     height: int
+    pivot: tuple[float, float] = (0.5, 0.5)
 
 
 @dataclass
@@ -108,42 +109,98 @@ def render_one(sprite: Sprite, cache: Path) -> Rendered:
             raise BuildError(f"{describe(sprite)}: rsvg-convert failed for {sprite.path}: {message}")
         temp.replace(png)
     width, height = png_size(png)
-    return Rendered(sprite, png, width, height)
+    if not sprite.trim:
+        return Rendered(sprite, png, width, height, sprite.pivot)
+    return trimmed(sprite, png, width, height)
 
 
-def pack_shelves(order: list[Rendered], width: int) -> list[tuple[int, int, list[Placed]]]:
+def trimmed(sprite: Sprite, png: Path, width: int, height: int) -> Rendered:
+    """The picture without its empty margins, with the pivot moved to stay on the same spot."""
+    cut = png.with_suffix(".trim.png")
+    box_file = png.with_suffix(".trim.json")
+    if not cut.exists() or not box_file.exists():
+        box = subprocess.run(["convert", str(png), "-format", "%@", "info:"], capture_output=True, text=True)
+        if box.returncode != 0:
+            raise BuildError(f"{describe(sprite)}: cannot trim {sprite.path}: {box.stderr}")
+        size, x, y = box.stdout.strip().replace("+", " ").split()
+        w, h = (int(v) for v in size.split("x"))
+        x, y = int(x), int(y)
+        if w <= 1 and h <= 1:  # nothing drawn: keep the picture whole
+            x, y, w, h = 0, 0, width, height
+        result = subprocess.run(["convert", str(png), "-crop", f"{w}x{h}+{x}+{y}", "+repage", f"PNG32:{cut}"],
+                                capture_output=True)
+        if result.returncode != 0:
+            raise BuildError(f"{describe(sprite)}: cannot trim {sprite.path}: {result.stderr.decode()}")
+        box_file.write_text(json.dumps([x, y, w, h]))
+    x, y, w, h = json.loads(box_file.read_text())
+    origin_x = sprite.pivot[0] * width
+    origin_y = (1 - sprite.pivot[1]) * height
+    pivot = (round((origin_x - x) / w, 4), round(1 - (origin_y - y) / h, 4))
+    return Rendered(sprite, cut, w, h, pivot)
+
+
+def pack_skyline(order: list[Rendered], width: int) -> list[tuple[int, int, list[Placed]]]:
+    """Bottom-left skyline packing: each picture goes where its top edge ends lowest."""
     pages: list[tuple[int, int, list[Placed]]] = []
-    placed: list[Placed] = []
-    x = y = PADDING
-    shelf = 0
+    remaining = list(order)
     page = 0
-    for item in order:
-        if x + item.width + PADDING > width:
-            x = PADDING
-            y += shelf + PADDING
-            shelf = 0
-        limit = max(PAGE_LIMIT, item.height + 2 * PADDING)
-        if y + item.height + PADDING > limit and placed:
-            pages.append((width, (y + shelf + PADDING + 3) // 4 * 4, placed))
-            placed = []
-            page += 1
-            x = y = PADDING
-            shelf = 0
-        placed.append(Placed(item, page, x, y))
-        x += item.width + PADDING
-        shelf = max(shelf, item.height)
-    pages.append((width, (y + shelf + PADDING + 3) // 4 * 4, placed))
+    while remaining:
+        limit = max(PAGE_LIMIT, max(r.height for r in remaining) + 2 * PADDING)
+        skyline = [[PADDING, PADDING, width - PADDING]]  # x, y, width of each flat run
+        placed: list[Placed] = []
+        left_over: list[Rendered] = []
+        for item in remaining:
+            w, h = item.width + PADDING, item.height + PADDING
+            best = None
+            for i, (x, _, _) in enumerate(skyline):
+                if x + w > width:
+                    break
+                top, j, reach = 0, i, x
+                while reach < x + w:
+                    top = max(top, skyline[j][1])
+                    reach = skyline[j][0] + skyline[j][2]
+                    j += 1
+                if top + h <= limit and (best is None or (top + h, x) < (best[0] + h, best[1])):
+                    best = (top, x)
+            if best is None:
+                left_over.append(item)
+                continue
+            top, x = best
+            placed.append(Placed(item, page, x, top))
+            merged_line = []
+            for sx, sy, sw in skyline:
+                if sx + sw <= x or sx >= x + w:
+                    merged_line.append([sx, sy, sw])
+                    continue
+                if sx < x:
+                    merged_line.append([sx, sy, x - sx])
+                if sx + sw > x + w:
+                    merged_line.append([x + w, sy, sx + sw - x - w])
+            merged_line.append([x, top + h, w])
+            merged_line.sort()
+            skyline = []
+            for run in merged_line:
+                if skyline and skyline[-1][1] == run[1] and skyline[-1][0] + skyline[-1][2] == run[0]:
+                    skyline[-1][2] += run[2]
+                else:
+                    skyline.append(run)
+        if not placed:
+            raise BuildError(f"{left_over[0].sprite.path} does not fit on a page")
+        height = max(p.y + p.item.height for p in placed) + PADDING
+        pages.append((width, (height + 3) // 4 * 4, placed))
+        remaining = left_over
+        page += 1
     return pages
 
 
 def pack_group(items: list[Rendered]) -> list[tuple[int, int, list[Placed]]]:
-    """Shelf packing, tallest first, at the page width that wastes the least texture memory."""
+    """Skyline packing, tallest first, at the page width that wastes the least texture memory."""
     order = sorted(items, key=lambda r: (-r.height, -r.width, r.sprite.path))
     widest = max(r.width for r in order) + 2 * PADDING
     best = None
     narrowest = max(128, (widest + 63) // 64 * 64)
     for width in range(narrowest, max(PAGE_LIMIT, narrowest) + 1, 64):
-        pages = pack_shelves(order, width)
+        pages = pack_skyline(order, width)
         area = sum(w * h for w, h, _ in pages)
         if best is None or area < best[0] or (area == best[0] and len(pages) < len(best[1])):
             best = (area, pages)
@@ -247,6 +304,9 @@ class SheetContext:
 
     def sprite(self, path: str) -> Sprite:
         return self.rendered[path].sprite
+
+    def pivot(self, path: str) -> tuple[float, float]:
+        return self.rendered[path].pivot
 
 
 def grid_sheet(ctx: SheetContext, rows: list[list[str | None]], cell: float = 130, label: bool = True) -> str:
@@ -359,7 +419,7 @@ def build(src: Path, out: Path, jobs: int, families_dir: Path | None = None) -> 
                     "w": p.item.width,
                     "h": p.item.height,
                     "scale": s.scale,
-                    "pivot": list(s.pivot),
+                    "pivot": list(p.item.pivot),
                     "border": [round(b * s.scale) for b in s.border],
                 }
             key = page_key(width, height, placed)

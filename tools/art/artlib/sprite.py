@@ -15,6 +15,7 @@ class SourceError(Exception):
 class Sprite:
     """One picture: its resource path, the page group it is packed with and its whole SVG document.
 
+    With `trim`, the pivot may end up outside the trimmed picture; it still marks the same point.
     `border` holds nine-slice insets (left, top, right, bottom) in canvas pixels; the build scales them to page
     pixels. `sources` names the hand-drawn files the picture was made from, so a failure can name them.
     """
@@ -26,6 +27,7 @@ class Sprite:
     pivot: tuple[float, float] = (0.5, 0.5)
     border: tuple[int, int, int, int] = (0, 0, 0, 0)
     sources: list[str] = field(default_factory=list)
+    trim: bool = False  # cut away empty margins, keeping the pivot on the same spot of the picture
 
 
 _ROOT = re.compile(r"^\s*(<\?xml[^>]*>\s*)?<svg\b[^>]*>(?P<body>.*)</svg>\s*$", re.S)

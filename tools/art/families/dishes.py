@@ -12,8 +12,8 @@ NORMAL = ["baozi", "jiaozi", "tanghulu", "niuroumian", "chunjuan", "shaomai", "x
 SPECIAL = ["zhengyu", "kaoya", "dongporou", "shizitou", "huoguo", "fotiaoqiang"]
 NORMAL_LEVELS = 12
 SPECIAL_PICTURES = 5
-SCALE = 1.25
-HANDBOOK_SCALE = 1.1
+SCALE = 1.0
+HANDBOOK_SCALE = 1.0
 
 # Wide dishes in bowls spread out instead of heaping up.
 BOWLS = {"niuroumian", "huntun", "tangyuan", "luroufan", "mapodoufu"}

@@ -237,7 +237,7 @@ def sprites(art):
     for name in DRINKS:
         body, src = shape(art, name)
         made.append(Sprite(f"texture/home/drink_machine/drink_icon/{name}", GOODS, icon(body), 1.5, sources=src))
-        made.append(Sprite(f"texture/home/drink_machine/drink_handbook/{name}", "handbook", ring_picture(body), 1.1,
+        made.append(Sprite(f"texture/home/drink_machine/drink_handbook/{name}", "handbook", ring_picture(body), 1.0,
                            sources=src))
     made.append(Sprite("texture/home/drink_machine/machine", "ui", drink_machine(), 1.5, pivot=(0.5, 0.0)))
     for value in (1, 101, 201, 2, 102, 3, 103, 4, 104, 5, 105, 6, 106):

@@ -14,7 +14,7 @@ from artlib import Sprite, style as st
 from artlib.pose import merged, pose_svg
 
 PEOPLE = "texture/people"
-SCALE = 1.5
+SCALE = 1.25
 HEAD = 96  # frame of head, face, hair and hats, centred on the head's middle
 TORSO = 60  # frame of the torso and what hangs on it, centred 18 px above the hip
 SKIN = "#ffdcb8"
@@ -477,7 +477,7 @@ def person_parts(pid: str, look: dict) -> tuple[list[Sprite], dict]:
     skin_map: dict[str, dict] = {}
 
     def add(slot: str, attachment: str, path: str, svg: str) -> None:
-        made.append(Sprite(path, group, svg, SCALE))
+        made.append(Sprite(path, group, svg, SCALE, trim=True))
         skin_map.setdefault(slot, {})[attachment] = {"sprite": path, "x": 0, "y": OFFSETS[slot]}
 
     add("head", "head", f"{base}/head", head_part(skin))
@@ -505,7 +505,7 @@ def person_parts(pid: str, look: dict) -> tuple[list[Sprite], dict]:
     for name in dict.fromkeys(look.get("items", []) + ["chopsticks"]):
         path = f"{PEOPLE}/{pid}/{name}" if name.startswith("hand_") else f"{PEOPLE}/common/{name}"
         if name.startswith("hand_"):
-            made.append(Sprite(path, group, hand_item(name, skin), SCALE))
+            made.append(Sprite(path, group, hand_item(name, skin), SCALE, trim=True))
         skin_map.setdefault("item", {})[name] = {"sprite": path, "x": 0, "y": 0}
     return made, skin_map
 
@@ -544,9 +544,10 @@ COMMON_ITEMS = ["tray", "notepad", "brush", "wok", "fan", "chopsticks"]
 
 def build_all(art: Path):
     cast = description(art)
-    made: list[Sprite] = [Sprite(f"{PEOPLE}/common/{name}", "people", face_part(name), SCALE) for name in FACES]
+    made: list[Sprite] = [Sprite(f"{PEOPLE}/common/{name}", "people", face_part(name), SCALE, trim=True)
+                          for name in FACES]
     for name in COMMON_ITEMS:
-        made.append(Sprite(f"{PEOPLE}/common/{name}", "people", hand_item(name, SKIN), SCALE))
+        made.append(Sprite(f"{PEOPLE}/common/{name}", "people", hand_item(name, SKIN), SCALE, trim=True))
     armatures = {"person": base_armature()}
     looks = {}
     for entry in cast["people"]:
@@ -597,7 +598,7 @@ def contact_sheets(ctx):
     parts = {}
     for s in made:
         w, h = ctx.size(s.path)
-        parts[s.path] = (ctx.href(s.path), w, h, s.pivot)
+        parts[s.path] = (ctx.href(s.path), w, h, ctx.pivot(s.path))
     sheets = {}
     for name, entry in looks.items():
         full = merged(name, armatures)

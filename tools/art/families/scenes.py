@@ -212,14 +212,14 @@ def login_background(art, cast: Cast, evening: bool) -> str:
 
 def logo() -> str:
     """The game's name on a red board under a lantern: the one picture that carries text."""
-    body = (f'<g transform="translate(300 70)">{st.g(LANTERN_ICON, 0, 0, 0.9)}</g>'
-            f'<rect x="20" y="110" width="560" height="130" rx="30" fill="{st.RED_DARK}"/>'
+    body = (f'<rect x="20" y="110" width="560" height="130" rx="30" fill="{st.RED_DARK}"/>'
             f'<rect x="28" y="116" width="544" height="110" rx="26" fill="{st.RED}" stroke="none"/>'
             f'<rect x="44" y="124" width="512" height="10" rx="5" fill="#f28a78" stroke="none"/>'
             '<text x="300" y="212" font-family="Noto Sans CJK TC" font-weight="bold" font-size="92" '
             'text-anchor="middle" fill="#4a2a1c" stroke="#4a2a1c" stroke-width="14">燈籠小館</text>'
             '<text x="300" y="212" font-family="Noto Sans CJK TC" font-weight="bold" font-size="92" '
-            f'text-anchor="middle" fill="{st.GOLD}" stroke="none">燈籠小館</text>')
+            f'text-anchor="middle" fill="{st.GOLD}" stroke="none">燈籠小館</text>'
+            + st.g(LANTERN_ICON, 60, 96, 1.1) + st.g(LANTERN_ICON, 540, 96, 1.1))
     return st.doc(600, 260, body, defs=st.glow_def())
 
 

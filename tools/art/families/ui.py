@@ -6,6 +6,8 @@ Stretchable pieces carry nine-slice insets; their corners keep their shape at an
 from artlib import Sprite, style as st
 
 UI = "ui"
+# Board and belt tiles are plain shapes and many: they are drawn a little finer than the canvas, not twice.
+TILE_SCALE = 1.5
 
 
 def button(fill: str, lip: str, light: str, w: int = 120, h: int = 64) -> str:
@@ -184,11 +186,11 @@ def fx_sprites() -> list[Sprite]:
     rays = "".join(f'<path d="M0 0L-9-60L9-60z" transform="rotate({a})" fill="#fff3b0" stroke="none" opacity=".7"/>'
                    for a in range(0, 360, 30))
     made = [
-        Sprite("texture/fx/glow", "fx", glow("#ffe9a8")),
-        Sprite("texture/fx/glow_white", "fx", glow("#ffffff")),
-        Sprite("texture/fx/glow_red", "fx", glow("#ff8a6a")),
-        Sprite("texture/fx/glow_jade", "fx", glow("#9fe6b4")),
-        Sprite("texture/fx/rays", "fx", st.doc(128, 128, st.g(rays, 64, 64), defs=st.glow_def())),
+        Sprite("texture/fx/glow", "fx", glow("#ffe9a8"), 1.0),
+        Sprite("texture/fx/glow_white", "fx", glow("#ffffff"), 1.0),
+        Sprite("texture/fx/glow_red", "fx", glow("#ff8a6a"), 1.0),
+        Sprite("texture/fx/glow_jade", "fx", glow("#9fe6b4"), 1.0),
+        Sprite("texture/fx/rays", "fx", st.doc(128, 128, st.g(rays, 64, 64), defs=st.glow_def()), 1.0),
         Sprite("texture/fx/spark", "fx", st.doc(24, 24, st.spark(12, 12, 1.1))),
         Sprite("texture/fx/star", "fx", st.doc(36, 36, '<path d="M18 3l4.4 9 9.9 1.4-7.2 7 1.7 9.8L18 25.6l-8.8 '
                                                       '4.6 1.7-9.8-7.2-7 9.9-1.4z" fill="#f6bd3b" stroke-width="2"/>')),
@@ -211,7 +213,7 @@ def fx_sprites() -> list[Sprite]:
                                                                 f'fill="{st.JADE}" stroke-width="1.5"/>')),
         Sprite("texture/fx/merge_flash", "fx", st.doc(140, 140, '<circle cx="70" cy="70" r="68" fill="url(#g)" '
                                                                 'stroke="none"/>' + st.g(rays, 70, 70, 1.1),
-                                                      defs=st.glow_def("g", "#ffffff", 1.0))),
+                                                      defs=st.glow_def("g", "#ffffff", 1.0)), 1.0),
         Sprite("texture/fx/phone_pay", "fx", phone()),
         Sprite("texture/fx/heart", "fx", st.doc(36, 32, '<path d="M18 29C4 20 2 12 4 8c3-6 11-6 14 1 3-7 11-7 14-1 '
                                                         '2 4 0 12-14 21z" fill="#f07a8a" stroke-width="2.5"/>')),
@@ -302,25 +304,25 @@ def sprites(art):
     merge = "texture/home/build_dish/tile/merge/"
     lock_mark = st.g(LOCK, 58, 44, 1.2)
     made += [
-        Sprite(merge + "unlock", UI, tile(st.CREAM, st.CREAM_DARK)),
-        Sprite(merge + "lock", UI, tile("#965a2f", "#7a4526", lock_mark)),
-        Sprite(merge + "can_unlock", UI, tile("#d9a566", "#b9773f", st.g(LOCK, 58, 40, 1.1))),
-        Sprite(merge + "click_once", UI, tile("#ffe7b8", st.GOLD, st.g(LOCK, 58, 40, 1.1)
+        Sprite(merge + "unlock", UI, scale=TILE_SCALE, svg=tile(st.CREAM, st.CREAM_DARK)),
+        Sprite(merge + "lock", UI, scale=TILE_SCALE, svg=tile("#965a2f", "#7a4526", lock_mark)),
+        Sprite(merge + "can_unlock", UI, scale=TILE_SCALE, svg=tile("#d9a566", "#b9773f", st.g(LOCK, 58, 40, 1.1))),
+        Sprite(merge + "click_once", UI, scale=TILE_SCALE, svg=tile("#ffe7b8", st.GOLD, st.g(LOCK, 58, 40, 1.1)
                                               + f'<rect x="3" y="3" width="110" height="103" rx="14" fill="none" '
                                                 f'stroke="{st.GOLD}" stroke-width="5"/>')),
     ]
     conveyor = "texture/home/build_dish/tile/conveyor/"
     made += [
-        Sprite(conveyor + "unlock", UI, round_slot("#f3e6cf", st.INK)),
-        Sprite(conveyor + "lock", UI, round_slot("#8c8290", st.INK, st.g(LOCK, 55, 44))),
-        Sprite(conveyor + "can_unlock_pending", UI, round_slot("#b3a7a0", st.INK, st.g(LOCK, 55, 48))),
-        Sprite(conveyor + "can_unlock", UI, round_slot("#ffe7b8", st.GOLD_DARK, st.g(LOCK, 55, 40))),
+        Sprite(conveyor + "unlock", UI, scale=TILE_SCALE, svg=round_slot("#f3e6cf", st.INK)),
+        Sprite(conveyor + "lock", UI, scale=TILE_SCALE, svg=round_slot("#8c8290", st.INK, st.g(LOCK, 55, 44))),
+        Sprite(conveyor + "can_unlock_pending", UI, scale=TILE_SCALE, svg=round_slot("#b3a7a0", st.INK, st.g(LOCK, 55, 48))),
+        Sprite(conveyor + "can_unlock", UI, scale=TILE_SCALE, svg=round_slot("#ffe7b8", st.GOLD_DARK, st.g(LOCK, 55, 40))),
     ]
     build = "texture/home/build_dish/build_dish/"
     made += [
-        Sprite(build + "below_buttom_greens", UI, build_button(st.CREAM, st.CREAM_DARK)),
-        Sprite(build + "below_buttom_explore", UI, build_button("#e4eef2", "#a9c6d2")),
-        Sprite(build + "below_buttom_greens_lock", UI, build_button("#cbbba6", "#9d8b76")),
+        Sprite(build + "below_buttom_greens", UI, scale=TILE_SCALE, svg=build_button(st.CREAM, st.CREAM_DARK)),
+        Sprite(build + "below_buttom_explore", UI, scale=TILE_SCALE, svg=build_button("#e4eef2", "#a9c6d2")),
+        Sprite(build + "below_buttom_greens_lock", UI, scale=TILE_SCALE, svg=build_button("#cbbba6", "#9d8b76")),
     ]
     stripes = "".join(f'<path d="M{x} 6q12 55 0 110" fill="none" stroke="#716875" stroke-width="3"/>'
                       for x in range(0, 68, 34))

@@ -28,7 +28,7 @@ def contact_sheets(ctx):
     parts = {}
     for s in made:
         w, h = ctx.size(s.path)
-        parts[s.path] = (ctx.href(s.path), w, h, s.pivot)
+        parts[s.path] = (ctx.href(s.path), w, h, ctx.pivot(s.path))
 
     def person(name, clip, t, x, y):
         return f'<g transform="translate({x} {y})">{pose_svg(merged(name, armatures), clip, t, parts)}</g>'
