@@ -59,9 +59,9 @@ def load_families(folder: Path | None = None) -> list:
     for file in sorted((folder or HERE / "families").glob("*.py")):
         if file.name.startswith("_"):
             continue
-        spec = importlib.util.spec_from_file_location(f"family_{file.stem}", file)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        loader_spec = importlib.util.spec_from_file_location(f"family_{file.stem}", file)
+        module = importlib.util.module_from_spec(loader_spec)
+        loader_spec.loader.exec_module(module)
         module.FAMILY_NAME = file.stem
         modules.append(module)
     return modules

@@ -20,9 +20,9 @@ def main() -> int:
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
     for step_file in sorted((HERE / "steps").glob("*.py")):
-        spec = importlib.util.spec_from_file_location(step_file.stem, step_file)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        loader_spec = importlib.util.spec_from_file_location(step_file.stem, step_file)
+        module = importlib.util.module_from_spec(loader_spec)
+        loader_spec.loader.exec_module(module)
         try:
             module.run(args.src.resolve(), args.out.resolve(), args.jobs)
         except Exception as error:  # one clear line, then fail the build

@@ -92,9 +92,9 @@ class Checker:
             except json.JSONDecodeError as error:
                 self.fail(name, "-", "-", f"not valid JSON: {error}")
         step = ROOT / "tools" / "assets" / "steps" / "s20_language.py"
-        spec = importlib.util.spec_from_file_location("s20_language", step)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        loader_spec = importlib.util.spec_from_file_location("s20_language", step)
+        module = importlib.util.module_from_spec(loader_spec)
+        loader_spec.loader.exec_module(module)
         self.placeholders = module.placeholders
         problems = []
         self.language = module.load_sources(self.text, problems)

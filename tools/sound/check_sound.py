@@ -173,9 +173,9 @@ def self_test() -> list:
 
 
 def load_levels() -> dict:
-    spec = importlib.util.spec_from_file_location("sound_levels", ROOT / "assets" / "sound" / "levels.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_spec = importlib.util.spec_from_file_location("sound_levels", ROOT / "assets" / "sound" / "levels.py")
+    module = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(module)
     return module.LEVELS
 
 
@@ -245,9 +245,9 @@ def main() -> int:
     args = parser.parse_args()
 
     faults = self_test()
-    spec = importlib.util.spec_from_file_location("s40_sound", ROOT / "tools" / "assets" / "steps" / "s40_sound.py")
-    step = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(step)
+    loader_spec = importlib.util.spec_from_file_location("s40_sound", ROOT / "tools" / "assets" / "steps" / "s40_sound.py")
+    step = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(step)
     step.run(ROOT / "assets", args.out, args.jobs)
     faults += check(args.out / "sound")
     for fault in faults:

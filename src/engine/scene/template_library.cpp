@@ -17,10 +17,10 @@
 
 namespace lk {
 
-struct TemplateLibrary::Spec {
+struct TemplateLibrary::Blueprint {
   std::string tag;
   std::vector<Binder::Attribute> attributes;
-  std::vector<Spec> children;
+  std::vector<Blueprint> children;
   std::string file;
   int line = 0;
 
@@ -65,10 +65,11 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-void MergeInto(TemplateLibrary::Spec& target, const TemplateLibrary::Spec& overlay);
+void MergeInto(TemplateLibrary::Blueprint& target, const TemplateLibrary::Blueprint& overlay);
 
 // A child of the overlay that has the name of an inherited child changes that child; others are added.
-void MergeChildren(std::vector<TemplateLibrary::Spec>& target, const std::vector<TemplateLibrary::Spec>& overlay) {
+void MergeChildren(std::vector<TemplateLibrary::Blueprint>& target,
+                   const std::vector<TemplateLibrary::Blueprint>& overlay) {
   for (const auto& child : overlay) {
     const std::string* name = child.Find("name");
     auto same = name == nullptr ? target.end() : std::find_if(target.begin(), target.end(), [&](const auto& t) {
@@ -83,7 +84,7 @@ void MergeChildren(std::vector<TemplateLibrary::Spec>& target, const std::vector
   }
 }
 
-void MergeInto(TemplateLibrary::Spec& target, const TemplateLibrary::Spec& overlay) {
+void MergeInto(TemplateLibrary::Blueprint& target, const TemplateLibrary::Blueprint& overlay) {
   if (overlay.tag != "node") {
     target.tag = overlay.tag;
   }
@@ -164,24 +165,24 @@ struct Pending {
   int line;
 };
 
-std::unique_ptr<Node> Create(const TemplateLibrary::Spec& spec, std::vector<Pending>& pending) {
-  const std::vector<std::string>* tagComponents = TagRegistry::Find(spec.tag);
+std::unique_ptr<Node> Create(const TemplateLibrary::Blueprint& blueprint, std::vector<Pending>& pending) {
+  const std::vector<std::string>* tagComponents = TagRegistry::Find(blueprint.tag);
   if (tagComponents == nullptr) {
-    FailAt(spec.file, spec.line, spec.tag, "unknown element");
+    FailAt(blueprint.file, blueprint.line, blueprint.tag, "unknown element");
   }
-  auto node = std::make_unique<Node>(spec.tag);
-  if (const std::string* name = spec.Find("name")) {
+  auto node = std::make_unique<Node>(blueprint.tag);
+  if (const std::string* name = blueprint.Find("name")) {
     node->SetName(*name);
   }
   const std::size_t index = pending.size();
-  pending.push_back({node.get(), spec.attributes, spec.file, spec.line});
+  pending.push_back({node.get(), blueprint.attributes, blueprint.file, blueprint.line});
   for (auto& a : pending[index].attributes) {
     if (a.name == "name") a.used = true;
   }
   auto addComponent = [&](const std::string& type) {
     auto component = ComponentRegistry::Create(type);
     if (!component) {
-      FailAt(spec.file, spec.line, node->Name(), "unknown component " + type);
+      FailAt(blueprint.file, blueprint.line, node->Name(), "unknown component " + type);
     }
     node->AddComponent(std::move(component));
   };
@@ -197,9 +198,9 @@ std::unique_ptr<Node> Create(const TemplateLibrary::Spec& spec, std::vector<Pend
     std::string type;
     while (in >> type) addComponent(type);
   }
-  Binder bind(*node, &pending[index].attributes, spec.file, spec.line);
+  Binder bind(*node, &pending[index].attributes, blueprint.file, blueprint.line);
   ApplyNodeAttributes(bind, *node);
-  for (const auto& child : spec.children) {
+  for (const auto& child : blueprint.children) {
     node->AddChild(Create(child, pending));
   }
   return node;
@@ -225,8 +226,8 @@ std::filesystem::path TemplateLibrary::FileOf(std::string_view path) const {
 
 bool TemplateLibrary::Exists(std::string_view path) const { return std::filesystem::is_regular_file(FileOf(path)); }
 
-const TemplateLibrary::Spec& TemplateLibrary::Load(std::string_view path) {
-  if (auto it = specs.find(path); it != specs.end()) {
+const TemplateLibrary::Blueprint& TemplateLibrary::Load(std::string_view path) {
+  if (auto it = blueprints.find(path); it != blueprints.end()) {
     return *it->second;
   }
   const std::filesystem::path file = FileOf(path);
@@ -236,7 +237,7 @@ const TemplateLibrary::Spec& TemplateLibrary::Load(std::string_view path) {
   return Parse(std::string(path), ReadFile(file), file.string());
 }
 
-const TemplateLibrary::Spec& TemplateLibrary::Parse(std::string key, std::string text, std::string fileName) {
+const TemplateLibrary::Blueprint& TemplateLibrary::Parse(std::string key, std::string text, std::string fileName) {
   if (std::find(loading.begin(), loading.end(), key) != loading.end()) {
     throw TemplateError(fileName + ": includes itself");
   }
@@ -254,11 +255,11 @@ const TemplateLibrary::Spec& TemplateLibrary::Parse(std::string key, std::string
   const pugi::xml_node top = doc.document_element();
 
   // Reads one element with its includes and style already laid under it.
-  std::function<Spec(const pugi::xml_node&)> read = [&](const pugi::xml_node& element) -> Spec {
+  std::function<Blueprint(const pugi::xml_node&)> read = [&](const pugi::xml_node& element) -> Blueprint {
     const int line = LineOf(text, element.offset_debug());
     std::string include;
     std::string style;
-    Spec own;
+    Blueprint own;
     own.tag = element.name();
     own.file = fileName;
     own.line = line;
@@ -277,7 +278,7 @@ const TemplateLibrary::Spec& TemplateLibrary::Parse(std::string key, std::string
         own.children.push_back(read(child));
       }
     }
-    Spec result;
+    Blueprint result;
     result.tag = "node";
     if (!include.empty()) {
       MergeInto(result, Load(include));
@@ -296,9 +297,9 @@ const TemplateLibrary::Spec& TemplateLibrary::Parse(std::string key, std::string
     return result;
   };
 
-  auto spec = std::make_unique<Spec>(read(top));
-  const Spec& ref = *spec;
-  specs[key] = std::move(spec);
+  auto blueprint = std::make_unique<Blueprint>(read(top));
+  const Blueprint& ref = *blueprint;
+  blueprints[key] = std::move(blueprint);
   return ref;
 }
 
@@ -327,7 +328,7 @@ void TemplateLibrary::LoadStyles() {
       continue;  // a template kept beside the styles
     }
     for (const pugi::xml_node& element : top.children("style")) {
-      auto style = std::make_unique<Spec>();
+      auto style = std::make_unique<Blueprint>();
       style->tag = "node";
       style->file = file.string();
       style->line = LineOf(text, element.offset_debug());
@@ -347,7 +348,7 @@ void TemplateLibrary::LoadStyles() {
         FailAt(style->file, style->line, "style", "a style needs a name");
       }
       if (!include.empty()) {
-        Spec base = Load(include);
+        Blueprint base = Load(include);
         std::erase_if(base.attributes, [](const auto& a) { return a.name == "name"; });
         MergeInto(base, *style);
         base.tag = Load(include).tag;
@@ -358,9 +359,9 @@ void TemplateLibrary::LoadStyles() {
   }
 }
 
-Node& TemplateLibrary::Build(const Spec& spec, Node& parent) {
+Node& TemplateLibrary::Build(const Blueprint& blueprint, Node& parent) {
   std::vector<Pending> pending;
-  std::unique_ptr<Node> top = Create(spec, pending);
+  std::unique_ptr<Node> top = Create(blueprint, pending);
   for (Pending& p : pending) {
     Binder bind(*p.node, &p.attributes, p.file, p.line);
     for (const auto& component : p.node->Components()) {
@@ -385,24 +386,24 @@ Node& TemplateLibrary::Instantiate(std::string_view path, Node& parent) { return
 
 Node& TemplateLibrary::InstantiateText(std::string_view xml, std::string_view name, Node& parent) {
   std::string key = "text:" + std::string(name);
-  specs.erase(key);
+  blueprints.erase(key);
   return Build(Parse(key, std::string(xml), std::string(name)), parent);
 }
 
 void TemplateLibrary::Check(std::string_view path) { Load(path); }
 
 void TemplateLibrary::BuildScene(std::string_view path, Node& root) {
-  const Spec& scene = Load(path);
-  for (const Spec& child : scene.children) {
+  const Blueprint& scene = Load(path);
+  for (const Blueprint& child : scene.children) {
     Build(child, root);
   }
 }
 
 void TemplateLibrary::BuildSceneFile(const std::filesystem::path& file, Node& root) {
   const std::string key = "file:" + file.string();
-  auto it = specs.find(key);
-  const Spec& scene = it != specs.end() ? *it->second : Parse(key, ReadFile(file), file.string());
-  for (const Spec& child : scene.children) {
+  auto it = blueprints.find(key);
+  const Blueprint& scene = it != blueprints.end() ? *it->second : Parse(key, ReadFile(file), file.string());
+  for (const Blueprint& child : scene.children) {
     Build(child, root);
   }
 }

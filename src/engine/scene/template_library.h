@@ -50,17 +50,17 @@ class TemplateLibrary {
 
  public:
   // One element with its includes and style laid under it, ready to build.
-  struct Spec;
+  struct Blueprint;
 
  private:
-  const Spec& Load(std::string_view path);
-  const Spec& Parse(std::string key, std::string text, std::string fileName);
+  const Blueprint& Load(std::string_view path);
+  const Blueprint& Parse(std::string key, std::string text, std::string fileName);
   void LoadStyles();
-  Node& Build(const Spec& spec, Node& parent);
+  Node& Build(const Blueprint& blueprint, Node& parent);
 
   std::filesystem::path root;
-  std::map<std::string, std::unique_ptr<Spec>, std::less<>> specs;
-  std::map<std::string, std::unique_ptr<Spec>, std::less<>> styles;
+  std::map<std::string, std::unique_ptr<Blueprint>, std::less<>> blueprints;
+  std::map<std::string, std::unique_ptr<Blueprint>, std::less<>> styles;
   std::vector<std::string> loading;  // the includes being read, to catch a template that includes itself
   bool stylesLoaded = false;
 };

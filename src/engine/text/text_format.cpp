@@ -8,8 +8,8 @@
 namespace lk {
 namespace {
 
-std::string Render(const TextArg& arg, std::string_view spec, std::string_view pattern) {
-  if (spec.empty()) {
+std::string Render(const TextArg& arg, std::string_view formatPart, std::string_view pattern) {
+  if (formatPart.empty()) {
     return std::visit(
         [](const auto& v) -> std::string {
           using T = std::decay_t<decltype(v)>;
@@ -21,12 +21,12 @@ std::string Render(const TextArg& arg, std::string_view spec, std::string_view p
         },
         arg);
   }
-  const char kind = spec[0];
+  const char kind = formatPart[0];
   int digits = 0;
-  if (spec.size() > 1) {
-    const auto [end, error] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), digits);
-    if (error != std::errc() || end != spec.data() + spec.size() || digits > 30) {
-      throw FormatError("bad format \"" + std::string(spec) + "\" in \"" + std::string(pattern) + "\"");
+  if (formatPart.size() > 1) {
+    const auto [end, error] = std::from_chars(formatPart.data() + 1, formatPart.data() + formatPart.size(), digits);
+    if (error != std::errc() || end != formatPart.data() + formatPart.size() || digits > 30) {
+      throw FormatError("bad format \"" + std::string(formatPart) + "\" in \"" + std::string(pattern) + "\"");
     }
   } else if (kind == 'F' || kind == 'f') {
     digits = 2;
@@ -50,7 +50,7 @@ std::string Render(const TextArg& arg, std::string_view spec, std::string_view p
     }
     return fmt::format("{:.{}f}", value, digits);
   }
-  throw FormatError("unknown format \"" + std::string(spec) + "\" in \"" + std::string(pattern) + "\"");
+  throw FormatError("unknown format \"" + std::string(formatPart) + "\" in \"" + std::string(pattern) + "\"");
 }
 
 }  // namespace

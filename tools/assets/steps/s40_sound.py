@@ -25,9 +25,9 @@ RENDER_SOURCES = ("synth.py", "render.py", "score.py")
 
 
 def load(path: Path):
-    spec = importlib.util.spec_from_file_location(f"sound_{path.stem}", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_spec = importlib.util.spec_from_file_location(f"sound_{path.stem}", path)
+    module = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(module)
     return module
 
 
