@@ -1,6 +1,7 @@
 #include "standin/standin_world.h"
 
 #include "engine/core/log.h"
+#include "rules/backup/redeem_reward_encoder.h"
 #include "standin/sdk/standin_sdk.h"
 #include "standin/standin_host.h"
 
@@ -12,6 +13,8 @@ StandinWorld::StandinWorld(StandinWorldOptions worldOptions) : options(std::move
   hostOptions.catalogFolder = options.catalogFolder;
   hostOptions.appSecret = options.appSecret;
   hostOptions.clock = options.clock;
+  // A redeemed code answers with the reward message the game reads, as the real server does.
+  hostOptions.rewardEncoder = EncodeRedeemReward;
   host = std::make_unique<StandinHost>(std::move(hostOptions));
   // Even with an outside game server the stand-in takes the reports, unless the settings name a report server.
   if (options.serverUrl.empty() || options.reportUrl.empty()) {
