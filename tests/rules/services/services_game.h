@@ -41,6 +41,7 @@
 #include "rules/services/explore_area_config_mgr.h"
 #include "rules/services/explore_svr.h"
 #include "rules/services/formula_svr.h"
+#include "rules/services/game_rules.h"
 #include "rules/services/guest_svr.h"
 #include "rules/services/item_svr.h"
 #include "rules/services/level_two_build_svr.h"
@@ -61,54 +62,7 @@ namespace lk::test {
 
 // Everything the application owns for these tests, made in its order and destroyed in reverse: the tables, the
 // main service, every game service in start order, and the item dispatcher.
-struct ServicesGame {
-  DishConfigMgr dishConfigMgr;
-  DrinkConfigMgr drinkConfigMgr;
-  TileConfigMgr tileConfigMgr;
-  DemandConfigMgr demandConfigMgr;
-  StoreSceneConfigMgr storeSceneConfigMgr;
-  MaterialConfigMgr materialConfigMgr;
-  FormulaConfigMgr formulaConfigMgr;
-  UserLevelConfigMgr userLevelConfigMgr;
-  ShopConfigMgr shopConfigMgr;
-  ExploreAreaConfigMgr exploreAreaConfigMgr;
-  GuestConfigMgr guestConfigMgr;
-  BankConfigMgr bankConfigMgr;
-  MysteriousBoxConfigMgr mysteriousBoxConfigMgr;
-  DishStudyConfigMgr dishStudyConfigMgr;
-  AchievementConfigMgr achievementConfigMgr;
-  DialogueConfigMgr dialogueConfigMgr;
-  TableConfigMgr tableConfigMgr;
-  BuffConfigMgr buffConfigMgr;
-  PropConfigMgr propConfigMgr;
-  MainConfigMgr mainConfigMgr;
-
-  MainSvr mainSvr;
-  CommonSvr commonSvr;
-  TimeFilterSvr timeFilterSvr;
-  UserSvr userSvr;
-  TileSvr tileSvr;
-  FormulaSvr formulaSvr;
-  DishSvr dishSvr;
-  DrinkSvr drinkSvr;
-  MaterialSvr materialSvr;
-  ShopSvr shopSvr;
-  StoreSceneSvr storeSceneSvr;
-  ExploreSvr exploreSvr;
-  DishStudySvr dishStudySvr;
-  BankSvr bankSvr;
-  GuestSvr guestSvr;
-  TableSvr tableSvr;
-  AdSettingSvr adSettingSvr;
-  TradeOrderSvr tradeOrderSvr;
-  PropSvr propSvr;
-  MallSvr mallSvr;
-  BuffSvr buffSvr;
-  OneClickMergeSvr oneClickMergeSvr;
-  LevelTwoBuildSvr levelTwoBuildSvr;
-  AchievementSvr achievementSvr;
-  ItemSvr itemSvr;
-
+struct ServicesGame : GameRules {
   void Start() {
     mainConfigMgr.Init();
     mainSvr.Init();
