@@ -379,6 +379,19 @@ TEST_F(LegacySaveImportTest, AStepThatCannotReadItsPartIsSkippedAndTheRestIsImpo
   }
 }
 
+TEST_F(LegacySaveImportTest, WithoutAchievementsTheRestaurantStaysAndEverythingElseComesIn) {
+  sample::Save save = TestSave();
+  save.userAchievement.clear_achievementmap();
+  Write(save);
+  ServiceLog log;
+  Import();
+  EXPECT_EQ(game->storeSceneSvr.GetCurStoreSceneStay(), 1);
+  EXPECT_EQ(game->userSvr.Get().level, 7);
+  EXPECT_EQ(game->achievementSvr.GetGuestAchievementValueData().at(2000).settleNumber, 9);
+  EXPECT_FALSE(log.Has(LogLevel::ERROR, "Recovery"));
+  EXPECT_EQ(Markers(), (std::vector<std::optional<std::string>>{"true"}));
+}
+
 TEST_F(LegacySaveImportTest, AStoreThatRefusesTheDocumentsHoldsTheMarkerBack) {
   Write(TestSave());
   const std::vector<std::string> before = Documents();
