@@ -80,6 +80,7 @@ LegacyDataRecoverySvr::LegacyDataRecoverySvr(std::filesystem::path dbPath)
     return;
   }
   if (!sqliteUtil->OpenDb(legacyDbPath)) {
+    Log::Error("the earlier database at {0} is damaged or unreadable: nothing is imported", legacyDbPath.string());
     return;
   }
   dataExist = true;

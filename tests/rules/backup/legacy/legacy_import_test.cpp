@@ -288,11 +288,21 @@ TEST_F(LegacySaveImportTest, WithoutAnEarlierDatabaseNothingIsImportedAndNoFileI
   EXPECT_TRUE(game->timeFilterSvr.IsFirstTimePlay());
   EXPECT_EQ(Documents(), before);
 
-  // A file that is no database counts as none, and stays as it was.
+  // A file that is no database, or one without the table, is an error and counts as none, and stays as it was.
   TempDir::Write(dbPath, "not a database");
   Import();
   EXPECT_FALSE(importer->DataExist());
+  EXPECT_TRUE(log.Has(LogLevel::ERROR, "is damaged or unreadable"));
   EXPECT_EQ(std::filesystem::file_size(dbPath), 14u);
+  std::filesystem::remove(dbPath);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(dbPath.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "create table other(a text);", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  Import();
+  EXPECT_FALSE(importer->DataExist());
+  EXPECT_TRUE(log.Has(LogLevel::ERROR, "the earlier database cannot be read"));
+  EXPECT_TRUE(game->timeFilterSvr.IsFirstTimePlay());
 }
 
 TEST_F(LegacySaveImportTest, ARowThatIsMissingOrUnreadableImportsNothingAndLeavesNoMarker) {
@@ -453,6 +463,13 @@ TEST_F(LegacySaveImportTest, GetUidReadsTheEarlierPlayerIdOnItsOwn) {
   rows[0].second = "";
   Write(rows);
   EXPECT_EQ(found.GetUid(), std::nullopt);
+}
+
+TEST(LegacyDbPathTest, TheSettingNamesTheFileElseItIsTheEarlierNameInTheDataFolder) {
+  const std::filesystem::path data = "/home/cook/.local/share/lantern-kitchen";
+  EXPECT_EQ(LegacyDataRecoverySvr::ResolveDbPath("", data), data / "jsb.sqlite");
+  EXPECT_EQ(LegacyDataRecoverySvr::ResolveDbPath("/mnt/old/earlier.sqlite", data), "/mnt/old/earlier.sqlite");
+  EXPECT_EQ(LegacyDataRecoverySvr::ResolveDbPath("old/earlier.sqlite", data), data / "old" / "earlier.sqlite");
 }
 
 }  // namespace
