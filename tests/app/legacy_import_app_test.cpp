@@ -2,6 +2,7 @@
 // and never taken twice.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class LegacyImportAppTest : public AppFixture {
   void StartCounting() {
     Start();
     HomeSetup::showTutorialBeginner = [this] { ++beginnerTutorials; };
+  }
+  void TearDown() override {
+    HomeSetup::showTutorialBeginner = realBeginnerTutorial;  // the later suites play the real one
+    AppFixture::TearDown();
   }
   // The home scene with nothing left of the start-up to run.
   void ReachHome() {
@@ -70,6 +75,7 @@ class LegacyImportAppTest : public AppFixture {
   }
 
   int beginnerTutorials = 0;
+  std::function<void()> realBeginnerTutorial = HomeSetup::showTutorialBeginner;
 };
 
 TEST_F(LegacyImportAppTest, TheFirstStartShowsTheEarlierGameAndRestartsKeepIt) {
