@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "rules/records/enums/prop_type_enum.h"
+
+namespace lk {
+
+// The language keys the mall's code sets; the templates name the rest.
+struct MallTexts {
+  static constexpr const char* DIAMOND_AMOUNT = "mall_diamond_amount";
+
+  // A prop kind's name in the player's language.
+  static std::string PropNameKey(PropTypeEnum type) {
+    return "prop_" + std::to_string(static_cast<int>(type)) + "_name";
+  }
+};
+
+}  // namespace lk
