@@ -20,6 +20,7 @@
 #include "foundation/util/sorting_layer_enum.h"
 #include "foundation/util/version_util.h"
 #include "presentation/media/effect_mgr.h"
+#include "presentation/media/texture_mgr.h"
 #include "presentation/ui/net_loading_window.h"
 #include "presentation/ui/window_mgr.h"
 #include "presentation/ui/window_registry.h"
@@ -47,6 +48,14 @@ LK_REGISTER_COMPONENT(MallMgr);
 
 // The mall's buttons come first among the home screen's parts; the manager binds them once.
 LK_HOME_SETUP(HomeSetup::MALL, "mall manager", [](Node& sceneRoot) {
+  // What the mall shows needs the pictures by rule and the reward effects; the home scene keeps them when the
+  // application has none.
+  if (TextureMgr::INSTANCE == nullptr) {
+    Engine::Get().Templates().Instantiate("Prefab/Home/Mall/MallTextures", sceneRoot);
+  }
+  if (EffectMgr::INSTANCE == nullptr) {
+    Engine::Get().Templates().Instantiate("Prefab/Home/Mall/MallEffects", sceneRoot);
+  }
   Node& entry = Engine::Get().Templates().Instantiate("Prefab/Home/Mall/MallEntry", sceneRoot);
   if (auto* mallMgr = entry.GetComponent<MallMgr>()) {
     mallMgr->Init();
@@ -306,9 +315,10 @@ void MallMgr::StartPay(const PurchasePtr& purchase, TextAction success, TextActi
     failed("暂不支持该支付方式");
     return;
   }
-  PayMgr::INSTANCE->ZeltoPay(order.id, std::to_string(order.productId), order.title,
-                             static_cast<std::int64_t>(order.realPayAmount), "", std::move(success), std::move(failed),
-                             std::move(cancel));
+  // An order not yet paid may carry no paid amount; the sheet then asks for the order's total.
+  const std::int64_t price = order.realPayAmount > 0 ? order.realPayAmount : order.totalAmount;
+  PayMgr::INSTANCE->ZeltoPay(order.id, std::to_string(order.productId), order.title, price, "", std::move(success),
+                             std::move(failed), std::move(cancel));
 }
 
 void MallMgr::PaySuccess(const PurchasePtr& purchase) {
@@ -468,8 +478,9 @@ void MallMgr::PlayItemEffect(const ItemConfig* item, MallItem* row) {
   switch (item->type) {
     case ItemTypeEnum::COIN:
       if (row != nullptr && window != nullptr && EffectMgr::INSTANCE != nullptr) {
+        // Above the mall window, which the coins fly across.
         EffectMgr::INSTANCE->PlayCoinFly(row->FlyPos(), window->CoinFlyPos(), EffectMgr::kCoinIcons,
-                                         SortingLayerEnum::UI);
+                                         SortingLayerEnum::UI_EFFECT);
       }
       return;
     case ItemTypeEnum::DIAMOND:
