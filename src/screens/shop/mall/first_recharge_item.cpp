@@ -10,8 +10,8 @@
 #include "presentation/media/object_mgr.h"
 #include "presentation/media/texture_mgr.h"
 #include "presentation/ui/localization_text.h"
-#include "rules/services/item_svr.h"
 #include "screens/shop/mall/icon_fit.h"
+#include "screens/shop/mall/mall_texts.h"
 
 namespace lk {
 
@@ -65,7 +65,7 @@ void FirstRechargeItem::Init(const ItemConfig* item) {
     return;
   }
   config = *item;
-  nameText->SetText(ItemSvr::INSTANCE != nullptr ? ItemSvr::INSTANCE->GetItemName(item) : std::string());
+  nameText->SetText(MallTexts::ItemName(*item));
   if (LocalizationText* count = countText.Get()) {
     count->SetText(item->number > 1 ? "x" + NumUtil::ConvertNumber(item->number) : std::string());
   }

@@ -17,8 +17,8 @@
 #include "presentation/media/texture_mgr.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_registry.h"
-#include "rules/services/item_svr.h"
 #include "screens/shop/mall/icon_fit.h"
+#include "screens/shop/mall/mall_texts.h"
 
 namespace lk {
 
@@ -61,7 +61,7 @@ void GiftBagItem::Init(const ItemConfig* item) {
   GetNode().SetLocalScale(0.0f);
   FitIcon(*iconImage, TextureMgr::INSTANCE != nullptr ? TextureMgr::INSTANCE->GetItemSprite(item) : std::string(),
           kCellIconBox);
-  std::string name = ItemSvr::INSTANCE != nullptr ? ItemSvr::INSTANCE->GetItemName(item) : std::string();
+  std::string name = MallTexts::ItemName(*item);
   if (item->number > 1) {
     name += " x" + NumUtil::ConvertNumber(item->number);
   }

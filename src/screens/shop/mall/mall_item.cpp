@@ -27,7 +27,7 @@ LK_REGISTER_POOLED(MallItem, "Prefab/Window/Mall/MallItem");
 
 namespace {
 
-constexpr glm::vec2 kIconBox{150.0f, 130.0f};
+constexpr glm::vec2 kIconBox{150.0f, 110.0f};
 
 }  // namespace
 

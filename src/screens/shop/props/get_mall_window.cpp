@@ -7,8 +7,8 @@
 #include "presentation/media/texture_mgr.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_registry.h"
-#include "rules/services/item_svr.h"
 #include "screens/shop/mall/icon_fit.h"
+#include "screens/shop/mall/mall_texts.h"
 
 namespace lk {
 
@@ -54,7 +54,7 @@ void GetMallWindow::Refresh() {
                                                     : TextureMgr::INSTANCE->GetItemSprite(&config);
   }
   FitIcon(*iconImage, picture, kIconBox);
-  propNameText->SetText(ItemSvr::INSTANCE != nullptr ? ItemSvr::INSTANCE->GetItemName(&config) : std::string());
+  propNameText->SetText(MallTexts::ItemName(config));
 }
 
 }  // namespace lk
