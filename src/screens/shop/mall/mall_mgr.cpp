@@ -19,6 +19,7 @@
 #include "foundation/util/log.h"
 #include "foundation/util/sorting_layer_enum.h"
 #include "foundation/util/version_util.h"
+#include "presentation/events/anim_event.h"
 #include "presentation/media/effect_mgr.h"
 #include "presentation/media/texture_mgr.h"
 #include "presentation/ui/net_loading_window.h"
@@ -48,13 +49,9 @@ LK_REGISTER_COMPONENT(MallMgr);
 
 // The mall's buttons come first among the home screen's parts; the manager binds them once.
 LK_HOME_SETUP(HomeSetup::MALL, "mall manager", [](Node& sceneRoot) {
-  // What the mall shows needs the pictures by rule and the reward effects; the home scene keeps them when the
-  // application has none.
+  // What the mall shows needs the pictures found by rule; the home scene keeps them when the application has none.
   if (TextureMgr::INSTANCE == nullptr) {
     Engine::Get().Templates().Instantiate("Prefab/Home/Mall/MallTextures", sceneRoot);
-  }
-  if (EffectMgr::INSTANCE == nullptr) {
-    Engine::Get().Templates().Instantiate("Prefab/Home/Mall/MallEffects", sceneRoot);
   }
   Node& entry = Engine::Get().Templates().Instantiate("Prefab/Home/Mall/MallEntry", sceneRoot);
   if (auto* mallMgr = entry.GetComponent<MallMgr>()) {
@@ -484,8 +481,14 @@ void MallMgr::PlayItemEffect(const ItemConfig* item, MallItem* row) {
       }
       return;
     case ItemTypeEnum::DIAMOND:
-      if (row != nullptr && window != nullptr && EffectMgr::INSTANCE != nullptr) {
+      if (row == nullptr || window == nullptr) {
+        return;
+      }
+      if (EffectMgr::INSTANCE != nullptr) {
         EffectMgr::INSTANCE->PlayDiamondFly(item->number, window->DiamondFlyPos(), nullptr, row->FlyPos());
+      } else {
+        // With no effect to wait for, the counters count up at once.
+        AnimEvent::ON_DIAMOND_CHANGE_ANIM_END.Raise(item->number);
       }
       return;
     case ItemTypeEnum::BUFF: return;
