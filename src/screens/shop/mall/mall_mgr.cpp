@@ -90,6 +90,15 @@ std::string PaidOrderIdOf(const std::string& text) {
   return found != info.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+const char* PayMethodName(PayMethodEnum method) {
+  switch (method) {
+    case PayMethodEnum::WX_PAY: return "WX_PAY";
+    case PayMethodEnum::ALI_PAY: return "ALI_PAY";
+    case PayMethodEnum::ZELTO: return "ZELTO";
+    default: return "UNKNOWN";
+  }
+}
+
 void OpenIfRegistered(const char* typeName) {
   if (WindowMgr::INSTANCE != nullptr && WindowRegistry::Find(typeName) != nullptr) {
     WindowMgr::INSTANCE->ShowByName(typeName);
@@ -243,7 +252,7 @@ void MallMgr::Buy(const ProductConfig& config, PayMethodEnum method, Action succ
   purchase->fail = std::move(fail);
   ++runningPurchases;
   if (HttpServerMgr::INSTANCE == nullptr) {
-    Log::Warning("Create order fail, productId=[{0}], method=[{1}]", config.id, static_cast<int>(method));
+    Log::Warning("Create order fail, productId=[{0}], method=[{1}]", config.id, PayMethodName(method));
     EndPurchase(purchase, false);
     return;
   }
@@ -258,7 +267,7 @@ void MallMgr::Buy(const ProductConfig& config, PayMethodEnum method, Action succ
         }
         if (!order || order->id.empty()) {
           Log::Warning("Create order fail, productId=[{0}], method=[{1}]", purchase->product.id,
-                       static_cast<int>(purchase->method));
+                       PayMethodName(purchase->method));
           mgr->EndPurchase(purchase, false);
           return;
         }
@@ -266,32 +275,14 @@ void MallMgr::Buy(const ProductConfig& config, PayMethodEnum method, Action succ
         if (TradeOrderSvr::INSTANCE != nullptr) {
           TradeOrderSvr::INSTANCE->SaveTradeOrder(*order);
         }
-        auto verdict = [self, purchase](const char* kind) {
+        auto verdict = [self, purchase](PayVerdict kind) {
           return [self, purchase, kind](const std::string& desc) {
-            MallMgr* owner = self.Get();
-            if (owner == nullptr || purchase->verdictTaken) {
-              return;  // a late or repeated verdict of a payment that has had its answer
+            if (MallMgr* owner = self.Get()) {
+              owner->OnPayVerdict(purchase, kind, desc);
             }
-            const std::string& id = purchase->order->id;
-            if (std::string(kind) == "success") {
-              const std::string paidId = PaidOrderIdOf(desc);
-              if (!paidId.empty() && paidId != id) {
-                Log::Warning("Pay trade order=[{0}] ignored a verdict for order=[{1}]", id, paidId);
-                return;
-              }
-              purchase->verdictTaken = true;
-              Log::Info("Pay trade order=[{0}] success.Desc=[{1}]", id, desc);
-              owner->PaySuccess(purchase);
-              return;
-            }
-            purchase->verdictTaken = true;
-            Log::Warning(std::string(kind) == "failed" ? "Pay trade order=[{0}] failed.Desc=[{1}]"
-                                                       : "Pay trade order=[{0}] cancel.Desc=[{1}]",
-                         id, desc);
-            owner->EndPurchase(purchase, false);
           };
         };
-        mgr->StartPay(purchase, verdict("success"), verdict("failed"), verdict("cancel"));
+        mgr->StartPay(purchase, verdict(PayVerdict::SUCCESS), verdict(PayVerdict::FAILED), verdict(PayVerdict::CANCEL));
       },
       [self, purchase](int code, const std::string& message) {
         MallMgr* mgr = self.Get();
@@ -299,7 +290,7 @@ void MallMgr::Buy(const ProductConfig& config, PayMethodEnum method, Action succ
           return;
         }
         Log::Warning("Create order fail, productId=[{0}], method=[{1}]", purchase->product.id,
-                     static_cast<int>(purchase->method));
+                     PayMethodName(purchase->method));
         Log::Info("create order answer {0}: {1}", code, message);
         mgr->EndPurchase(purchase, false);
       });
@@ -316,6 +307,32 @@ void MallMgr::StartPay(const PurchasePtr& purchase, TextAction success, TextActi
   const std::int64_t price = order.realPayAmount > 0 ? order.realPayAmount : order.totalAmount;
   PayMgr::INSTANCE->ZeltoPay(order.id, std::to_string(order.productId), order.title, price, "", std::move(success),
                              std::move(failed), std::move(cancel));
+}
+
+void MallMgr::OnPayVerdict(const PurchasePtr& purchase, PayVerdict kind, const std::string& desc) {
+  if (purchase->verdictTaken) {
+    return;  // a late or repeated verdict of a payment that has had its answer
+  }
+  const std::string& id = purchase->order->id;
+  if (kind == PayVerdict::SUCCESS) {
+    // The SDK's success names its order; one for another order is not this payment's.
+    const std::string paidId = PaidOrderIdOf(desc);
+    if (!paidId.empty() && paidId != id) {
+      Log::Warning("Pay trade order=[{0}] ignored a verdict for order=[{1}]", id, paidId);
+      return;
+    }
+    purchase->verdictTaken = true;
+    Log::Info("Pay trade order=[{0}] success.Desc=[{1}]", id, desc);
+    PaySuccess(purchase);
+    return;
+  }
+  purchase->verdictTaken = true;
+  if (kind == PayVerdict::FAILED) {
+    Log::Warning("Pay trade order=[{0}] failed.Desc=[{1}]", id, desc);
+  } else {
+    Log::Warning("Pay trade order=[{0}] cancel.Desc=[{1}]", id, desc);
+  }
+  EndPurchase(purchase, false);
 }
 
 void MallMgr::PaySuccess(const PurchasePtr& purchase) {
@@ -511,7 +528,8 @@ void MallMgr::PlayItemEffect(const ItemConfig* item, MallItem* row) {
 
 void MallMgr::ShowShopWindow(ShopPageEnum page) {
   MallWindow* window = shopWindow.Get();
-  if (window == nullptr || window->IsRemoved()) {
+  // A window already on its way out is as good as gone.
+  if (window == nullptr || window->IsClosing() || window->IsRemoved()) {
     window = WindowMgr::INSTANCE != nullptr ? WindowMgr::INSTANCE->Show<MallWindow>() : nullptr;
     shopWindow = window;
   }

@@ -75,9 +75,11 @@ class MallMgr : public Component, public SingleInstance<MallMgr> {
  private:
   struct Purchase;
   using PurchasePtr = std::shared_ptr<Purchase>;
+  enum class PayVerdict { SUCCESS, FAILED, CANCEL };
 
   void Buy(const ProductConfig& config, PayMethodEnum method, Action success, Action fail);
   void StartPay(const PurchasePtr& purchase, TextAction success, TextAction failed, TextAction cancel);
+  void OnPayVerdict(const PurchasePtr& purchase, PayVerdict kind, const std::string& desc);
   void PaySuccess(const PurchasePtr& purchase);
   void RequestGetTradeOrder(const PurchasePtr& purchase);
   void RequestFinishTradeOrder(const PurchasePtr& purchase);
