@@ -74,10 +74,16 @@ TEST_F(MallWindowTest, OpensTheAskedOrFirstEnabledPageAndReusesTheOpenWindow) {
   EXPECT_EQ(Window(), first);
   EXPECT_EQ(Window()->CurPage(), ShopPageEnum::RE_CHARGE);
 
+  // Asked for while the open one shrinks away, a new mall opens.
+  Tap("MallWindow/closeBtn");
+  Mall().ShowShopWindow(ShopPageEnum::PROP);
+  Wait(0.5);
+  EXPECT_EQ(firstHandle.Get(), nullptr);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->CurPage(), ShopPageEnum::PROP);
   Tap("MallWindow/closeBtn");
   Wait(0.5);
   EXPECT_EQ(Window(), nullptr);
-  EXPECT_EQ(firstHandle.Get(), nullptr);
   Tap("shopButton");
   Wait(0.3);
   ASSERT_NE(Window(), nullptr);
