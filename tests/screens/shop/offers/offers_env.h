@@ -68,6 +68,16 @@ class OffersEnv : public BoardEnv {
     Wait(0.4);
     return window;
   }
+  // The open window of that type, or null.
+  template <class T>
+  T* Window() {
+    Node* node = driver->Find(T::kTypeName);
+    return node != nullptr ? node->GetComponent<T>() : nullptr;
+  }
+  bool Active(const std::string& target) {
+    Node* node = driver->Find(target);
+    return node != nullptr;
+  }
   int Diamonds() const { return game->userSvr.GetDiamond(); }
   int Coins() const { return game->userSvr.GetCoin(); }
 
