@@ -40,6 +40,7 @@ void GuestFirstWindow::Bind(Binder& bind) {
   OfferWindow::Bind(bind);
   bind("pageContentText", pageContentText);
   bind("dishLayout", dishLayout);
+  bind("diamondText", diamondText);
 }
 
 void GuestFirstWindow::Init(const std::vector<DemandData>& data) {
@@ -54,6 +55,7 @@ void GuestFirstWindow::Init(const std::vector<DemandData>& data) {
     }
   }
   CheckAdButton();
+  diamondText->SetKeyWithNonLocalizationParam("btn_diamond_get", {std::to_string(GameConfig::GUEST_FIRST_DIAMOND_CNT)});
   pageContentText->SetKeyWithNonLocalizationParam("guest_first_tip_satisfy_guest", {fmt::format("{0}", angryCnt)});
 }
 

@@ -35,6 +35,7 @@ class GuestFirstWindow : public OfferWindow {
 
  private:
   Handle<LocalizationText> pageContentText;
+  Handle<LocalizationText> diamondText;
   Handle<Node> dishLayout;
   std::vector<Handle<GuestFirstItemUI>> rows;
   std::vector<DemandData> demandList;

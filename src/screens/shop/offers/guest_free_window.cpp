@@ -8,7 +8,6 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
-#include "engine/widgets/layout_group.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_registry.h"
 #include "rules/records/config/game_config.h"
@@ -49,12 +48,10 @@ void GuestFreeWindow::Init() {
   const bool icon =
       AdSettingSvr::INSTANCE == nullptr || AdSettingSvr::INSTANCE->ShouldShowRewardAdIconByAdId(Spec().adId);
   adIconImage->GetNode().SetActive(icon);
-  if (auto* layout = adIconImage->GetNode().Parent()->GetComponent<HorizontalLayout>()) {
-    layout->Rebuild();
-  }
   angryContentText->SetKeyWithNonLocalizationParam("guest_first_tip_satisfy_number", {fmt::format("{0}", angryCnt)});
   const float seconds = static_cast<float>(GameConfig::GUEST_FIRST_KEEP_TIME()) * 0.001f;
-  pageContentText->SetKeyWithNonLocalizationParam("guest_first_tip_satisfy_auto", {fmt::format("{0}", seconds)});
+  // A single-precision number in general form: 120, not the 120.00001 that the product holds.
+  pageContentText->SetKeyWithNonLocalizationParam("guest_first_tip_satisfy_auto", {fmt::format("{:.7g}", seconds)});
 }
 
 void GuestFreeWindow::Start() { ShowBanner(); }

@@ -10,7 +10,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/layout_group.h"
+#include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_registry.h"
 #include "rules/records/config/game_config.h"
 #include "rules/records/profile/user_svr.h"
@@ -50,6 +50,7 @@ class MysteriousBoxWindow : public OfferWindow, public IMysteriousBoxWindow {
     bind("shineImage", shineImage);
     bind("adIconImage", adIconImage);
     bind("dishLayout", dishLayout);
+    bind("diamondText", diamondText);
   }
 
   void AddEvent() override {
@@ -64,6 +65,7 @@ class MysteriousBoxWindow : public OfferWindow, public IMysteriousBoxWindow {
 
   void Init(const MysteriousAwardData& award) override {
     SendShowPage();
+    diamondText->SetKeyWithNonLocalizationParam("btn_diamond_get", {std::to_string(BOX_DIAMOND_PRICE)});
     StartShine();
     CheckShowAdIcon();
     CheckAdButton();
@@ -137,14 +139,12 @@ class MysteriousBoxWindow : public OfferWindow, public IMysteriousBoxWindow {
     const bool show =
         AdSettingSvr::INSTANCE == nullptr || AdSettingSvr::INSTANCE->ShouldShowRewardAdIconByAdId(Spec().adId);
     adIconImage->GetNode().SetActive(show);
-    if (auto* layout = adIconImage->GetNode().Parent()->GetComponent<HorizontalLayout>()) {
-      layout->Rebuild();
-    }
   }
 
   Handle<Image> shineImage;
   Handle<Image> adIconImage;
   Handle<Node> dishLayout;
+  Handle<LocalizationText> diamondText;
   TweenHandle shineTween;
   std::vector<Handle<GuestFirstItemUI>> rows;
   std::vector<DemandData> lines;

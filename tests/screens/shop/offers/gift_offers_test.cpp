@@ -91,8 +91,9 @@ TEST_F(GiftOffersTest, TheFreeGuestsOfferNamesTheAngryGuestsAndTheKeepTimeAndSta
   window->SetReward([&started] { ++started; });
   window->Init();
   Wait(0.4);
-  EXPECT_NE(Text("GuestFreeWindow/pageContentText").find("120"), std::string::npos)
-      << Text("GuestFreeWindow/pageContentText");
+  const std::string keep = Text("GuestFreeWindow/pageContentText");
+  EXPECT_NE(keep.find("120"), std::string::npos) << keep;
+  EXPECT_EQ(keep.find("120."), std::string::npos) << keep;
   EXPECT_NE(Text("GuestFreeWindow/angryContentText").find(std::to_string(game->guestSvr.GetAngryGuestCnt())),
             std::string::npos);
   EXPECT_FALSE(Active("GuestFreeWindow/diamondBtn"));

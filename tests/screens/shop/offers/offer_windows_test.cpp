@@ -2,12 +2,22 @@
 
 #include <string>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "foundation/localization/localization_mgr.h"
+#include "screens/dining/room/mysterious_box.h"
 #include "screens/shop/bank/bank_window.h"
+#include "screens/shop/offers/guest_first_window.h"
+#include "screens/shop/offers/guest_free_window.h"
 #include "screens/shop/offers/level_two_build_window.h"
 #include "screens/shop/offers/offline_earning_window.h"
 #include "screens/shop/offers/one_click_merge_window.h"
 #include "screens/shop/offers/reward_ad.h"
 #include "screens/shop/offers/subsidy_window.h"
+#include "screens/shop/trader/material_details_window.h"
+#include "screens/shop/trader/shop_tips_window.h"
 #include "tests/presentation/registry_walk.h"
 #include "tests/screens/shop/offers/offers_env.h"
 
@@ -25,22 +35,79 @@ class OfferWindowsTest : public OffersEnv {
   }
 };
 
-TEST_F(OfferWindowsTest, EveryWindowOfTheGameBuildsFromItsTemplateAndOursOpenWithoutAProblem) {
+TEST_F(OfferWindowsTest, EveryWindowOfTheGameBuildsFromItsTemplate) {
   StartHome();
   lk::testing::ExpectEveryRegisteredTemplateBuilds(*WindowMgr::INSTANCE, *ObjectMgr::INSTANCE);
-  Wait(0.5);
-  for (const char* name : {"BankWindow", "OfflineEarningWindow", "SubsidyWindow", "MysteriousBoxWindow",
-                           "GuestFreeWindow", "GuestFirstWindow", "OneClickMergeWindow", "LevelTwoBuildWindow",
-                           "ShopWindow", "ShopTipsWindow", "MaterialDetailsWindow"}) {
-    SCOPED_TRACE(name);
-    Problems::Clear();
-    ASSERT_NE(WindowMgr::INSTANCE->ShowByName(name), nullptr);
-    Wait(0.5);
-    EXPECT_EQ(Errors(), 0u) << ProblemList();
-    Shot(std::string(name) + ".png");
-    WindowMgr::INSTANCE->CloseAllWindow();
-    Wait(0.1);
+}
+
+// Each of our windows, filled as its opener fills it, shows without a missing text or picture and without text
+// that overflows its box, in Chinese and in English. With LK_BOARD_SHOT set, each is also drawn to a picture.
+TEST_F(OfferWindowsTest, OurWindowsShowCleanlyInChineseAndEnglish) {
+  StartHome();
+  while (game->userSvr.GetLevel() < 10) game->userSvr.IncreaseExp(10);
+  game->userSvr.IncreaseDiamond(100, false);
+  game->tileSvr.NonFirstTimeInit(4 * HOUR);
+  Put(1, 1, 4);
+  const std::vector<std::pair<std::string, std::function<void()>>> openers = {
+      {"BankWindow", [] { WindowMgr::INSTANCE->ShowByName("BankWindow"); }},
+      {"BankWindowDiamonds",
+       [] { dynamic_cast<IDiamondTab*>(WindowMgr::INSTANCE->ShowByName("BankWindow"))->DiamondTagButton(); }},
+      {"OfflineEarningWindow", [] { WindowMgr::INSTANCE->Show<OfflineEarningWindow>()->UpdateData(); }},
+      {"SubsidyWindow", [] { WindowMgr::INSTANCE->ShowByName("SubsidyWindow"); }},
+      {"MysteriousBoxWindow",
+       [] {
+         MysteriousAwardData award;
+         award.awardEnum = MysteriousBoxAwardEnum::DISH;
+         DemandData line;
+         line.type = ItemTypeEnum::DISH_IN_INVENTORY;
+         line.cnt = 6;
+         award.demandDataList = {line, line};
+         award.demandDataList[1].id = 1;
+         dynamic_cast<IMysteriousBoxWindow*>(WindowMgr::INSTANCE->ShowByName("MysteriousBoxWindow"))->Init(award);
+       }},
+      {"GuestFreeWindow", [] { WindowMgr::INSTANCE->Show<GuestFreeWindow>()->Init(); }},
+      {"GuestFirstWindow",
+       [] {
+         DemandData line;
+         line.type = ItemTypeEnum::DISH_IN_INVENTORY;
+         line.cnt = 2;
+         WindowMgr::INSTANCE->Show<GuestFirstWindow>()->Init({line});
+       }},
+      {"OneClickMergeWindow", [] { WindowMgr::INSTANCE->Show<OneClickMergeWindow>()->UpdateData(); }},
+      {"OneClickMergeWindowPaid",
+       [this] {
+         game->oneClickMergeSvr.StartEffectByFree();
+         WindowMgr::INSTANCE->Show<OneClickMergeWindow>()->UpdateData();
+       }},
+      {"LevelTwoBuildWindow", [] { WindowMgr::INSTANCE->Show<LevelTwoBuildWindow>()->UpdateData(); }},
+      {"ShopWindow", [] { WindowMgr::INSTANCE->ShowByName("ShopWindow"); }},
+      {"ShopTipsWindow",
+       [] {
+         WindowMgr::INSTANCE->ShowByName("ShopWindow");
+         WindowMgr::INSTANCE->Show<ShopTipsWindow>()->UpdateView(
+             LocalizationMgr::INSTANCE.GetLocalizationText("shop_tip_confirm_diamond_unlock_column"), nullptr);
+       }},
+      {"MaterialDetailsWindow",
+       [this] {
+         WindowMgr::INSTANCE->Show<MaterialDetailsWindow>()->UpdateView(game->materialConfigMgr.Get(4), true);
+       }},
+  };
+  for (const auto& [language, suffix] :
+       {std::pair{LanguageEnum::CHINESE_TRADITIONAL, "zh"}, {LanguageEnum::ENGLISH, "en"}}) {
+    LocalizationMgr::INSTANCE.SwitchLanguage(language);
+    for (const auto& [name, open] : openers) {
+      SCOPED_TRACE(name + " " + suffix);
+      Problems::Clear();
+      open();
+      Wait(1.2);
+      EXPECT_EQ(Errors() + Problems::Count(ProblemKind::TEXT_OVERFLOW), 0u) << ProblemList();
+      Shot(name + "_" + suffix + ".png");
+      WindowMgr::INSTANCE->CloseAllWindow();
+      Wait(0.1);
+    }
   }
+  // The home screen with both boost buttons running.
+  Shot(std::string("home_boosts.png"));
 }
 
 TEST_F(OfferWindowsTest, TheOfflineCoinsAreTakenOnceTwiceForDiamondsOrThreeTimesForAVideo) {
