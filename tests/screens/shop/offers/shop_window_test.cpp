@@ -64,6 +64,7 @@ TEST_F(ShopWindowTest, MoreSlotsCostFiveThenTenTwentyAndFortyDiamondsAndSixIsThe
   EXPECT_EQ(game->shopSvr.GetShopItemDataList().size(), 6u);
   EXPECT_FALSE(Active("ShopWindow/addShopItemBtn"));
   EXPECT_EQ(Window<ShopWindow>()->Rows().size(), 6u);
+  Shot("ShopWindow_six_slots.png");
 }
 
 TEST_F(ShopWindowTest, ADealShowsWhatThePlayerOwnsAndCanBeTradedOnlyWhenAllOfItIsThere) {
