@@ -154,6 +154,7 @@ TEST_F(BoostButtonsTest, TheTipRemindsFromLevelTwoAndAlternatesItsTextUntilThePl
   Wait(4.0);
   ASSERT_TRUE(TipShown());
   EXPECT_EQ(TipKey(), "common_free");
+  Shot("home_tip.png");
   Wait(3.0);
   EXPECT_EQ(TipKey(), "common_double");
   Wait(3.0);
