@@ -91,7 +91,13 @@ void DiamondUI::Start() {
   UserEventHolder::ON_DIAMOND_CHANGE.Add(this, &DiamondUI::RefreshDiamond);
   AnimEvent::ON_DIAMOND_CHANGE_ANIM_END.Add(this, &DiamondUI::RefreshDiamondAnim);
   if (diamondBtn) {
-    diamondBtn->onClick.Add(this, [] { OpenIfRegistered("BankWindow"); });
+    diamondBtn->onClick.Add(this, [] {
+      if (WindowMgr::INSTANCE != nullptr && WindowRegistry::Find("BankWindow") != nullptr) {
+        if (auto* bank = dynamic_cast<IDiamondTab*>(WindowMgr::INSTANCE->ShowByName("BankWindow"))) {
+          bank->DiamondTagButton();
+        }
+      }
+    });
   }
   InitNum();
 }

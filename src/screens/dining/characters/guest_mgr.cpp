@@ -32,6 +32,7 @@
 #include "screens/dining/orders/guest_settle_ui.h"
 #include "screens/dining/room/seat.h"
 #include "screens/dining/room/store_scene.h"
+#include "screens/shop/offers/guest_free_window.h"
 
 namespace lk {
 
@@ -276,9 +277,16 @@ void GuestMgr::AngryFullCheck() {
   if (!DiningPorts::ShouldShowAdButton("none") || WindowMgr::INSTANCE == nullptr) {
     return;
   }
-  if (Component* window = WindowMgr::INSTANCE->ShowByName("GuestFreeWindow")) {
-    (void)window;
+  if (auto* window = dynamic_cast<GuestFreeWindow*>(WindowMgr::INSTANCE->ShowByName("GuestFreeWindow"))) {
     guestFirstShowing = true;
+    window->SetReward([] {
+      if (DemandMgr::INSTANCE != nullptr) DemandMgr::INSTANCE->GuestFreeStart();
+    });
+    Handle<GuestMgr> self(this);
+    window->onWindowRemove.Add(this, [self](WindowBase&) {
+      if (self) self->guestFirstShowing = false;
+    });
+    window->Init();
   }
 }
 
