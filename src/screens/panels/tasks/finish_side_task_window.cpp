@@ -54,15 +54,11 @@ void FinishSideTaskWindow::OnConfirm() {
   if (!Interactable()) {
     return;
   }
-  if (item && EffectMgr::INSTANCE != nullptr) {
+  if (item) {
     if (item->type == ItemTypeEnum::DIAMOND) {
-      EffectMgr::INSTANCE->PlayDiamondFlyToBar(item->number, nullptr, glm::vec2(confirmBtn->GetNode().WorldPosition()));
+      TaskRowParts::FlyDiamonds(item->number, glm::vec2(confirmBtn->GetNode().WorldPosition()), nullptr);
     } else {
-      if (AudioMgr::INSTANCE != nullptr) {
-        AudioMgr::INSTANCE->PlayEffectSound(EffectSoundEnum::Settle);
-      }
-      EffectMgr::INSTANCE->PlayItemFlyFx(static_cast<int>(item->type), item->id, glm::vec2(0.0f), 1,
-                                         SortingLayerEnum::UI_EFFECT);
+      TaskRowParts::FlyItem(*item, glm::vec2(0.0f));
     }
   }
   rotateTween.Kill();

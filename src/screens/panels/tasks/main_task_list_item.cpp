@@ -106,17 +106,10 @@ void MainTaskListItem::OnActionBtnClick() {
       if (TaskWindow* window = TaskWindow::instance.Get()) {
         window->SetHasReceiveReward();
       }
-      if (EffectMgr::INSTANCE == nullptr) {
-        return;
-      }
       if (reward.type == ItemTypeEnum::DIAMOND) {
-        EffectMgr::INSTANCE->PlayDiamondFlyToBar(reward.number, nullptr, from);
+        TaskRowParts::FlyDiamonds(reward.number, from, nullptr);
       } else {
-        if (AudioMgr::INSTANCE != nullptr) {
-          AudioMgr::INSTANCE->PlayEffectSound(EffectSoundEnum::Settle);
-        }
-        EffectMgr::INSTANCE->PlayItemFlyFx(static_cast<int>(reward.type), reward.id, from, 1,
-                                           SortingLayerEnum::UI_EFFECT);
+        TaskRowParts::FlyItem(reward, from);
       }
       return;
     }

@@ -113,18 +113,13 @@ void ReachAchievementWindow::OnRewardBtnClick() {
   }
   rewardShown = true;
   if (filled) {
-    EffectMgr* effects = EffectMgr::INSTANCE;
-    if (rewardItem.type == ItemTypeEnum::DIAMOND && effects != nullptr) {
-      // The move to the new scene waits for the diamonds to land; it is owned by no window, so it still comes
-      // after this one has gone.
-      effects->PlayDiamondFlyToBar(
-          rewardItem.number, [] { StoreSceneEventHolder::ON_STORE_SCENE_UPGRADE.Raise(); },
-          glm::vec2(getRewardBtn->GetNode().WorldPosition()));
+    if (rewardItem.type == ItemTypeEnum::DIAMOND) {
+      // The move to the new scene waits for the diamonds to land; no window owns it, so it still comes after
+      // this one has gone.
+      TaskRowParts::FlyDiamonds(rewardItem.number, glm::vec2(getRewardBtn->GetNode().WorldPosition()),
+                                [] { StoreSceneEventHolder::ON_STORE_SCENE_UPGRADE.Raise(); });
     } else {
-      if (effects != nullptr) {
-        effects->PlayItemFlyFx(static_cast<int>(rewardItem.type), rewardItem.id,
-                               glm::vec2(rewardIcon->GetNode().WorldPosition()), 1, SortingLayerEnum::UI_EFFECT);
-      }
+      TaskRowParts::FlyItem(rewardItem, glm::vec2(rewardIcon->GetNode().WorldPosition()));
       StoreSceneEventHolder::ON_STORE_SCENE_UPGRADE.Raise();
     }
   }

@@ -4,6 +4,10 @@
 
 #include "engine/render/image.h"
 #include "engine/scene/node.h"
+#include "foundation/util/sorting_layer_enum.h"
+#include "presentation/events/anim_event.h"
+#include "presentation/media/audio_mgr.h"
+#include "presentation/media/effect_mgr.h"
 #include "presentation/media/texture_mgr.h"
 #include "rules/records/config/dish_config_mgr.h"
 #include "rules/records/config/item_config.h"
@@ -96,6 +100,26 @@ std::string SideTaskIcon(const BranchAchievementConfig& row) {
                                             : std::string()
                                       : std::string();
     default: return {};
+  }
+}
+
+void FlyDiamonds(int number, glm::vec2 from, std::function<void()> complete) {
+  if (EffectMgr::INSTANCE != nullptr) {
+    EffectMgr::INSTANCE->PlayDiamondFlyToBar(number, std::move(complete), from);
+    return;
+  }
+  AnimEvent::ON_DIAMOND_CHANGE_ANIM_END.Raise(number);
+  if (complete) {
+    complete();
+  }
+}
+
+void FlyItem(const ItemConfig& reward, glm::vec2 from) {
+  if (AudioMgr::INSTANCE != nullptr) {
+    AudioMgr::INSTANCE->PlayEffectSound(EffectSoundEnum::Settle);
+  }
+  if (EffectMgr::INSTANCE != nullptr) {
+    EffectMgr::INSTANCE->PlayItemFlyFx(static_cast<int>(reward.type), reward.id, from, 1, SortingLayerEnum::UI_EFFECT);
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 namespace lk {
 
@@ -24,6 +27,11 @@ void SetProgress(Node& fill, const Node& barBg, float ratio);
 std::string MainTaskIcon(const TaskConfig& task);
 // The picture of a side goal; empty keeps the template's icon.
 std::string SideTaskIcon(const BranchAchievementConfig& row);
+// Sends diamonds already granted flying to the bar; the bar counts them up when they land, at once when there is
+// no flight to show. `complete` (may be empty) runs at the landing.
+void FlyDiamonds(int number, glm::vec2 from, std::function<void()> complete);
+// Sends one icon of any other reward flying to its place in the bar, with the settling sound.
+void FlyItem(const ItemConfig& reward, glm::vec2 from);
 
 }  // namespace TaskRowParts
 
