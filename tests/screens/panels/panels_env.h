@@ -54,6 +54,7 @@ class PanelsEnv : public BoardEnv {
     Wait(0.05);
   }
   std::string Lookup(const std::string& key) const { return LocalizationMgr::INSTANCE.GetLocalizationText(key); }
+  static std::string Stored(const std::string& key) { return LocalStorageUtil::LoadStr(key).value_or("<none>"); }
   bool Visible(const std::string& target) const { return driver->Find(target) != nullptr; }
   // The newest toast's text; empty when none shows.
   std::string ToastText() const {
