@@ -7,7 +7,9 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "presentation/events/store_scene_event_holder.h"
+#include "presentation/media/texture_mgr.h"
 #include "presentation/ui/localization_text.h"
+#include "rules/records/config/dish_config_mgr.h"
 #include "rules/records/profile/user_data.h"
 #include "rules/services/achievement_config_mgr.h"
 #include "screens/panels/tasks/course_content_view.h"
@@ -18,6 +20,7 @@
 #include "screens/panels/tasks/reach_achievement_window.h"
 #include "screens/panels/tasks/side_task_content_view.h"
 #include "screens/panels/tasks/side_task_list_item.h"
+#include "screens/panels/tasks/task_row_parts.h"
 #include "screens/panels/tasks/task_window.h"
 #include "tests/screens/panels/panels_env.h"
 
@@ -91,6 +94,53 @@ TEST_F(TaskWindowTest, TheMainPageShowsTheCurrentAchievementAndItsTasksClaimable
   // The main badge counts what can be claimed.
   EXPECT_TRUE(Visible("mainTaskBadgeTips"));
   EXPECT_EQ(Text("mainTaskFinishNumText"), "1");
+}
+
+TEST_F(TaskWindowTest, TaskIconsFollowTheirGoalAndADishGoalAboutAnyDishKeepsTheTemplatesPicture) {
+  Put("Service/main_achievement.json",
+      R"({"1":{"id":1,"currentProgress":0,"status":2,"reachedTimestampMs":1,"tasks":{}},)"
+      R"("2":{"id":2,"currentProgress":2,"status":0,"reachedTimestampMs":0,"tasks":{)"
+      R"("201":{"id":201,"currentProgress":10,"status":2},"202":{"id":202,"currentProgress":3,"status":2},)"
+      R"("203":{"id":203,"currentProgress":0,"status":0}}}})");
+  Start();
+  TextureMgr& textures = *TextureMgr::INSTANCE;
+  const DishConfig& dish = *game->dishConfigMgr.Get(1);
+  auto icon = [](TaskCategoryEnum category, TaskConditionKeyEnum key, int id, int value) {
+    TaskConfig task;
+    task.category = category;
+    task.condition.key = key;
+    task.condition.id = id;
+    task.condition.value = value;
+    return TaskRowParts::MainTaskIcon(task);
+  };
+  using C = TaskCategoryEnum;
+  using K = TaskConditionKeyEnum;
+  EXPECT_EQ(icon(C::DISH, K::DISH_LEVEL_TO_NUMBER, 1, 3), textures.GetDish(dish, 3));
+  EXPECT_EQ(icon(C::DISH, K::DISH_MAX_LEVEL, 1, 5), textures.GetDish(dish, 5));
+  EXPECT_EQ(icon(C::DISH, K::DISH_BUY_NUMBER, 1, 0), textures.GetDishHandbook(dish));
+  EXPECT_EQ(icon(C::DISH, K::DISH_HARVEST_NUMBER, -1, 0), textures.GetAchievementTaskIcon("hand"));
+  for (const K key : {K::DISH_LEVEL_TO_NUMBER, K::DISH_BUY_NUMBER, K::DISH_ORDER_NUMBER, K::DISH_MAX_LEVEL}) {
+    EXPECT_EQ(icon(C::DISH, key, -1, 5), "") << static_cast<int>(key);
+  }
+  EXPECT_EQ(icon(C::GUEST, K::GUEST_SETTLE_NUMBER, -1, 0), textures.GetAchievementTaskIcon("order_tag"));
+  EXPECT_EQ(icon(C::BUSINESS_SKILL, K::BUSINESS_SKILL_LEVEL, -1, 1),
+            textures.GetAchievementTaskIcon("icon_calculator"));
+  EXPECT_EQ(icon(C::SHOP_DECORATE, K::SHOP_DECORATE_TABLE_LEVEL, 3, 2), textures.GetAchievementTaskIcon("icon_tables"));
+  for (const char* name :
+       {"hand", "order_tag", "icon_shop", "icon_search", "icon_calculator", "scene_tag", "icon_tables"}) {
+    EXPECT_FALSE(textures.GetAchievementTaskIcon(name).empty()) << name;
+  }
+  // A row of such a goal fills as usual: task 203, third of its chain, is "any dish to level 5".
+  TaskWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  bool found = false;
+  for (const auto& row : MainPage(*window).Rows()) {
+    if (row->Task()->id != 203) continue;
+    found = true;
+    EXPECT_EQ(TextOf(*row, "titleText"), Lookup("task_203_desc"));
+    EXPECT_EQ(TextOf(*row, "progressText"), "0/1");
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST_F(TaskWindowTest, ClaimingATaskCreditsItRedrawsThePageAndAGoButtonLeadsAway) {
