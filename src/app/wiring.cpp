@@ -15,6 +15,7 @@
 #include "rules/ports.h"
 #include "rules/records/service/svr_links.h"
 #include "rules/services/service_ticks.h"
+#include "screens/panels/profile/cheat_window.h"
 
 namespace lk {
 
@@ -115,6 +116,9 @@ void WireApplication(AppParts& parts) {
       WindowMgr::INSTANCE->ShowToast(LocalizationMgr::INSTANCE.GetLocalizationText(key), 1.0f, 0.3f, 0.2f);
     }
   };
+  // The developer window's two switches, read where advertisements play and dishes are built.
+  SdkMgr::hooks.cheatSkipAd = [] { return CheatWindow::IsSkipAd(); };
+  RulesPorts::cheatFreeLevelUp = [] { return CheatWindow::IsDishFreeLevelUp(); };
 }
 
 }  // namespace lk

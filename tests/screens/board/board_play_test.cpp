@@ -105,6 +105,7 @@ TEST_F(BoardPlayTest, ACoinTileOpensOnASecondTapWithinASecondAndTheTopBarShowsTh
     game->userSvr.IncreaseExp(10);
   }
   Wait(0.1);
+  ConfirmLevelUps();
   ASSERT_EQ(Tile(0).state, TileStateEnum::CAN_UNLOCK);
   const int price = Tile(0).config->unlockCoin;
   const int coins = Coins();
