@@ -13,7 +13,10 @@
 #include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
 #include "foundation/events/refresh_event_holder.h"
+#include "foundation/localization/localization_mgr.h"
 #include "presentation/media/object_mgr.h"
+#include "presentation/media/texture_mgr.h"
+#include "presentation/ui/window_mgr.h"
 #include "rules/records/profile/user_data.h"
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/characters/guest_mgr.h"
@@ -63,9 +66,12 @@ class DiningFixture : public ::testing::Test {
     if (prepare) {
       prepare();
     }
+    LocalizationMgr::INSTANCE.Init(LanguageEnum::CHINESE_TRADITIONAL);
     engine = std::make_unique<Engine>(time, dir.path / "assets", 3);
     Node& root = engine->GetWorld().SceneRoot();
     root.AddChild("ObjectMgr").AddComponent<ObjectMgr>();
+    root.AddChild("TextureMgr").AddComponent<TextureMgr>();
+    engine->Templates().Instantiate("Prefab/Window/WindowMgr", root);
     room = &engine->Templates().Instantiate("Prefab/Home/StoreScene/DiningRoom", root);
     DiningRoom::Init();
     Frames(1);
@@ -136,6 +142,19 @@ class DiningFixture : public ::testing::Test {
     }
     engine->Input().Release(to);
     Frames(1);
+  }
+
+  // The first open window of a type, or null.
+  template <class T>
+  T* OpenWindow() {
+    Node* layers = engine->GetWorld().SceneRoot().FindDeep("WindowMgr");
+    T* found = layers != nullptr ? layers->GetComponentInChildren<T>() : nullptr;
+    return found != nullptr && !found->IsClosing() && !found->IsRemoved() ? found : nullptr;
+  }
+  void TapChild(const Node& parent, std::string_view name) {
+    Node* child = parent.FindDeep(name);
+    ASSERT_NE(child, nullptr) << name;
+    Tap(*child);
   }
 
   GuestMgr& Guests() { return *GuestMgr::INSTANCE; }
