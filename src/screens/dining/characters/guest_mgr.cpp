@@ -17,6 +17,7 @@
 #include "foundation/util/random_util.h"
 #include "presentation/events/store_scene_event_holder.h"
 #include "presentation/media/audio_mgr.h"
+#include "presentation/media/effect_mgr.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/ports.h"
 #include "presentation/ui/window_mgr.h"
@@ -54,6 +55,7 @@ constexpr int ANGRY_ROOM_MIN = 6;
 constexpr const char* COUNT_DOWN_TEMPLATE = "Prefab/Home/StoreScene/SpecialGuestCountDown";
 constexpr const char* CLICK_MASK_TEMPLATE = "Prefab/Home/StoreScene/GuestClickMask";
 constexpr float CLICK_MASK_Z = 3.0f;
+constexpr glm::vec2 PAY_FLY_LIFT{0.0f, 50.0f};
 
 const char* AniSuffix(GuestAniEnum ani) {
   switch (ani) {
@@ -270,6 +272,12 @@ void GuestMgr::GuestFinishSettle(Guest& guest) {
   const std::int64_t credit = std::min<std::int64_t>(amount * multiple, INT_MAX);
   if (UserSvr::INSTANCE != nullptr) {
     UserSvr::INSTANCE->IncreaseTotalEarn(static_cast<int>(credit));
+  }
+  if (Node* body = guest.PersonUI(); body != nullptr && EffectMgr::INSTANCE != nullptr) {
+    EffectMgr::INSTANCE->PlayCoinFlyToBar(glm::vec2(body->WorldPosition()) + PAY_FLY_LIFT, EffectMgr::kCoinIcons,
+                                          SortingLayerEnum::UI);
+  }
+  if (UserSvr::INSTANCE != nullptr) {
     UserSvr::INSTANCE->IncreaseExp(1);
   }
   if (AchievementSvr::INSTANCE != nullptr) {
