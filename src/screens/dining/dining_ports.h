@@ -17,6 +17,17 @@ class DiningPorts {
   // panel shows bought upgrades in the room when it closes.
   static inline std::function<bool()> refreshOpenTableList;
 
+  // For beginners the waiter's hint scrolls the bottom bar to a lacking dish and points at its build button; the
+  // board and the tutorial fill these.
+  static inline std::function<void(int dishId)> showDishBuildHint;
+  static inline std::function<void()> hideDishBuildHint;
+
+  static void ShowDishBuildHint(int dishId) {
+    if (showDishBuildHint) showDishBuildHint(dishId);
+  }
+  static void HideDishBuildHint() {
+    if (hideDishBuildHint) hideDishBuildHint();
+  }
   static bool IsInHardTutorial() { return isInHardTutorial && isInHardTutorial(); }
   static bool RefreshOpenTableList() { return refreshOpenTableList && refreshOpenTableList(); }
 

@@ -10,6 +10,7 @@
 #include "foundation/util/date_util.h"
 #include "presentation/events/store_scene_event_holder.h"
 #include "presentation/media/object_mgr.h"
+#include "presentation/ui/window_mgr.h"
 #include "rules/events/dish_data_event_holder.h"
 #include "rules/events/drink_machine_event.h"
 #include "rules/records/config/dish_config.h"
@@ -18,6 +19,7 @@
 #include "screens/dining/characters/boss_area.h"
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/orders/guest_demand_ui.h"
+#include "screens/dining/windows/waiter_tips.h"
 
 namespace lk {
 
@@ -254,9 +256,30 @@ void DemandMgr::Refresh(int ms) {
     waiterTipsCheckInterval -= ms;
     if (waiterTipsCheckInterval <= 0) {
       waiterTipsCheckInterval = WAITER_TIPS_MS;
+      ShowWaiterTips();
     }
   }
   GuestFreeCheck(ms);
+}
+
+// The first waiting order in table order names its first uncovered line; a finished order is passed over, and
+// no later order is tried when the first waiting one lacks nothing.
+void DemandMgr::ShowWaiterTips() {
+  for (const auto& slot : demandInfoList) {
+    if (!slot || slot->info->Status() == DemandInfoFlowEnum::FINISHED) {
+      continue;
+    }
+    auto guest = slot->guest.lock();
+    const auto& lines = slot->info->demandDataList;
+    auto line = std::find_if(lines.begin(), lines.end(), [](const DemandData& d) { return !d.inventoryEnough; });
+    if (guest == nullptr || line == lines.end() || WindowMgr::INSTANCE == nullptr) {
+      return;
+    }
+    if (auto* tips = WindowMgr::INSTANCE->Show<WaiterTips>()) {
+      tips->Init(*guest, *line);
+    }
+    return;
+  }
 }
 
 std::vector<DemandData> DemandMgr::GetUnFinishDemandList() const {

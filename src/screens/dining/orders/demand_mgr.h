@@ -43,6 +43,7 @@ class DemandMgr : public Component, public SingleInstance<DemandMgr> {
   void RemoveDemandItem(GuestDemandUI& ui);
   void GuestFreeStart();
   void GuestFreeEnd();
+  void ShowWaiterTips();
   bool GuestFree() const { return guestFree; }
 
   std::vector<DemandData> GetUnFinishDemandList() const;
