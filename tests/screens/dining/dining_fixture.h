@@ -110,6 +110,7 @@ class DiningFixture : public ::testing::Test {
         frameInSecond = 0;
         nowMs += 1000;
         RefreshEventHolder::ON_COUNT_DOWN_REFRESH_DATA.Raise(1000);
+        RefreshEventHolder::ON_COUNT_DOWN_REFRESH_UI.Raise(1000);
       }
     }
   }
