@@ -33,6 +33,7 @@ TEST_F(RoomViewsTest, WaiterHintNamesTheLackingDishAndLeavesOnDrag) {
   ASSERT_TRUE(RunUntil([&] { return OpenWindow<WaiterTips>() != nullptr; }, 61));
   auto* tips = OpenWindow<WaiterTips>();
   Seconds(1);
+  Shot("waiter_tips");
   EXPECT_NE(TextOf(tips->GetNode(), "contentText").find(LocalizationMgr::INSTANCE.GetLocalizationText(line.name)),
             std::string::npos);
   EXPECT_EQ(Guests().windowGuestSeatTimeSwitch, 1) << "the hint pauses nothing";
@@ -60,6 +61,7 @@ TEST_F(RoomViewsTest, NewGuestWindowsGreetEachGuestInTurn) {
     Seconds(0.5);
     auto* window = OpenWindow<UnlockNewGuestWindow>();
     ASSERT_NE(window, nullptr);
+    Shot(fmt::format("new_guest_{0}", i));
     EXPECT_NE(TextOf(window->GetNode(), "guestNameText")
                   .find(LocalizationMgr::INSTANCE.GetLocalizationText(fmt::format("guest_{0}_name", ids[i]))),
               std::string::npos);
@@ -104,6 +106,7 @@ TEST_F(RoomViewsTest, CookTalksFromLevelSix) {
   ASSERT_TRUE(talked) << "guests made after two minutes: " << created - createdBefore;
   EXPECT_GT(created, createdBefore) << "not before a guest walked in after two minutes";
   EXPECT_FALSE(room->FindDeep("tipsText")->GetComponent<Label>()->Text().empty());
+  Shot("cook_talks");
   Seconds(30);
   EXPECT_FALSE(bubble->BubbleShowing()) << "the lines run out";
   PersonEvent::ON_GUEST_CREAT.RemoveOwner(this);
@@ -130,6 +133,7 @@ TEST_F(RoomViewsTest, PayHintsPointToWaitingRooms) {
   Seconds(0.5);
   EXPECT_FALSE(tips->Tip(false, 1)->GetNode().ActiveSelf());
   EXPECT_TRUE(tips->Tip(false, 2)->GetNode().ActiveSelf());
+  Shot("pay_hints");
   Tap(tips->Tip(false, 2)->GetNode());
   Seconds(0.5);
   EXPECT_EQ(HomeCameraMgr::INSTANCE->CurSceneStay(), 0);

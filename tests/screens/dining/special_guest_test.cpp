@@ -37,9 +37,11 @@ TEST_F(SpecialGuestTest, ConfirmRestartAfterTheHoursAndCollectOnce) {
   CallHim();
   ASSERT_NE(Special()->AmazingTips(), nullptr);
   EXPECT_TRUE(Special()->AmazingTips()->IsAmazing());
+  Shot("special_guest_waiting");
   TapHim();
   auto* window = OpenWindow<GuestAppointWindow>();
   ASSERT_NE(window, nullptr);
+  Shot("appoint_window_waiting");
   const int hours = Stored()->hourSet;
   const int coins = Stored()->coinSet;
   EXPECT_EQ(coins, 15128) << "floor(log1.5(8) * 1000) + 10000";
@@ -51,6 +53,7 @@ TEST_F(SpecialGuestTest, ConfirmRestartAfterTheHoursAndCollectOnce) {
   ASSERT_NE(Special()->CountDownText(), nullptr);
   EXPECT_TRUE(Special()->CountDownRoot()->ActiveInHierarchy());
   EXPECT_EQ(Special()->CountDownText()->Text().substr(0, 3), fmt::format("{:02}:", hours - 1));
+  Shot("special_guest_counting");
 
   Restart(static_cast<std::int64_t>(hours) * HOUR + MINUTE);
   SetPlayer(8, 1000);
@@ -63,6 +66,7 @@ TEST_F(SpecialGuestTest, ConfirmRestartAfterTheHoursAndCollectOnce) {
   window = OpenWindow<GuestAppointWindow>();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->GetNode().FindDeep("cancelBtn")->ActiveSelf());
+  Shot("appoint_window_finished");
   TapChild(window->GetNode(), "reviveBtn");
   EXPECT_EQ(game->userSvr.GetCoin(), 1000 + coins);
   ASSERT_TRUE(RunUntil([&] { return Special() == nullptr; }, 20)) << "he walks out";
@@ -92,6 +96,7 @@ TEST_F(SpecialGuestTest, WindowOpenedWhileCountingCollectsWhenTheTimeIsUp) {
   ASSERT_NE(window, nullptr);
   auto* revive = window->GetNode().FindDeep("reviveBtn")->GetComponent<Button>();
   EXPECT_FALSE(revive->Interactable()) << "nothing to collect yet";
+  Shot("appoint_window_counting");
   nowMs += static_cast<std::int64_t>(Stored()->hourSet) * HOUR;
   Seconds(1);
   EXPECT_EQ(Flow(), SpecialGuestFlow::APPOINT_FINISHED);

@@ -58,6 +58,7 @@ TEST_F(TableWindowsTest, InfoWindowTellsEachLevelsState) {
     ASSERT_NE(window, nullptr);
     window->Init(Row(c.shownLevel), 1);
     Seconds(0.5);
+    Shot(fmt::format("table_info_{0}_{1}_{2}", c.tableLevel, c.playerLevel, c.shownLevel));
     EXPECT_EQ(Shown(*window, "unlock"), c.unlock);
     EXPECT_EQ(Shown(*window, "buyButton"), c.buy);
     EXPECT_EQ(Shown(*window, "own"), c.own);
@@ -99,6 +100,7 @@ TEST_F(TableWindowsTest, BuyingRaisesTheLevelAndTheRoomShowsIt) {
   auto* update = WindowMgr::INSTANCE->Show<TableUpdateWindow>();
   update->Init(Row(4), 1);
   Seconds(0.5);
+  Shot("table_update");
   EXPECT_EQ(update->GetNode().FindDeep("needMoney")->GetComponent<Label>()->Text(), "75.0k");
   EXPECT_EQ(update->GetNode().FindDeep("oldUpRate")->GetComponent<Label>()->Text(), "10%");
   EXPECT_EQ(update->GetNode().FindDeep("newUpRate")->GetComponent<Label>()->Text(), "20%");

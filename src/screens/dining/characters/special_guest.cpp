@@ -21,7 +21,7 @@ namespace lk {
 
 namespace {
 // Over his head: the figures stand about two and a half room units tall.
-constexpr glm::vec3 COUNT_DOWN_OFFSET{0.0f, 250.0f, 0.0f};
+constexpr glm::vec3 COUNT_DOWN_OFFSET{0.0f, 225.0f, 0.0f};
 }  // namespace
 
 SpecialGuest::~SpecialGuest() {
