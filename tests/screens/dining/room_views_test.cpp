@@ -42,6 +42,13 @@ TEST_F(RoomViewsTest, WaiterHintNamesTheLackingDishAndLeavesOnDrag) {
   Seconds(0.5);
   EXPECT_EQ(OpenWindow<WaiterTips>(), nullptr);
 
+  Orders().ShowWaiterTips();
+  Seconds(1);
+  ASSERT_NE(OpenWindow<WaiterTips>(), nullptr);
+  Tap(OpenWindow<WaiterTips>()->GetNode());
+  Seconds(0.5);
+  EXPECT_EQ(OpenWindow<WaiterTips>(), nullptr) << "a tap sends it away";
+
   Orders().waiterTipSwitch = 0;
   Seconds(61);
   EXPECT_EQ(OpenWindow<WaiterTips>(), nullptr) << "no hint while a tutorial holds the switch";
