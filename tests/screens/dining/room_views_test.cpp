@@ -3,11 +3,13 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "foundation/localization/localization_mgr.h"
+#include "presentation/media/effect_mgr.h"
 #include "presentation/ui/event_window_mgr.h"
 #include "rules/events/person_event.h"
 #include "rules/records/config/dish_config.h"
 #include "rules/records/config/store_scene_config_mgr.h"
 #include "rules/services/guest_svr.h"
+#include "screens/dining/effects/harvest_remove_fx.h"
 #include "screens/dining/room/store_scene_tips_mgr.h"
 #include "screens/dining/windows/dialogue_bubble_window.h"
 #include "screens/dining/windows/unlock_new_guest_window.h"
@@ -147,6 +149,31 @@ TEST_F(RoomViewsTest, PayHintsPointToWaitingRooms) {
   EXPECT_FALSE(tips->Tip(false, 1)->GetNode().ActiveSelf());
   EXPECT_FALSE(tips->Tip(false, 2)->GetNode().ActiveSelf());
   game->guestSvr.GetGuestTotalData().guestDataList.pop_back();
+}
+
+// A paying guest's coins pop up over him and fly to the counter, and each icon goes back to its pool on landing.
+TEST_F(RoomViewsTest, PaidCoinsFlyAndLand) {
+  Start([&] { SetPlayer(3, 0); });
+  Node& effects = engine->GetWorld().SceneRoot().AddChild("EffectMgr");
+  effects.AddComponent<EffectMgr>();
+  for (const DishConfig* dish : game->dishConfigMgr.GetUnlockDishConfigList()) {
+    game->dishSvr.IncreaseInventory(dish->id, 1000);
+  }
+  auto flying = [&] {
+    int n = 0;
+    for (const auto& child : effects.Children()) {
+      n += child->ActiveSelf() && child->GetComponent<HarvestRemoveFx>() != nullptr ? 1 : 0;
+    }
+    return n;
+  };
+  ASSERT_TRUE(RunUntil([&] { return game->userSvr.GetCoin() > 0; }, 90));
+  int most = 0;
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    most = std::max(most, flying());
+  }
+  EXPECT_GE(most, 3) << "three icons for each payment";
+  EXPECT_EQ(flying(), 0) << "all landed";
 }
 
 }  // namespace

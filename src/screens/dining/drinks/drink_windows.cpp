@@ -31,6 +31,8 @@ LK_REGISTER_WINDOW(DrinkMachineWindow, "Prefab/Window/DrinkMachineWindow/DrinkMa
 LK_REGISTER_WINDOW(DrinkStockWindow, "Prefab/Window/DrinkStockWindow/DrinkStockWindow");
 
 namespace {
+constexpr float LOCKED_ALPHA = 0.4f;
+
 std::string DrinkPic(const DrinkConfig& config) {
   return TextureMgr::INSTANCE != nullptr ? TextureMgr::INSTANCE->GetDrinkPic(config) : std::string();
 }
@@ -88,6 +90,7 @@ void DrinkWindowItem::Refresh() {
   lackImg->GetNode().SetActive(stock < 1 && unlock);
   countText->SetText(unlock ? NumUtil::ConvertNumber(stock) : "Lv." + std::to_string(drinkConfig->unlockLevel));
   countBgImg->SetSprite(stock < 1 || !unlock ? LACK_SPRITE : COUNT_SPRITE);
+  drinkImg->SetColorAlpha(unlock ? 1.0f : LOCKED_ALPHA);
   drinkMaskImg->GetNode().SetActive(!unlock);
   if (!unlock) {
     drinkMaskImg->SetSprite(DrinkPic(*drinkConfig));

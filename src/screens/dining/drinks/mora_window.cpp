@@ -130,6 +130,10 @@ void MoraWindow::Start() {
   }
   priceTextAnim->GetNode().SetActive(false);
   priceAnim->SetActive(false);
+  // The game is played out; there is nothing to close it early with.
+  if (closeBtn) {
+    closeBtn->GetNode().SetActive(false);
+  }
   UpdateRoundView();
 }
 
