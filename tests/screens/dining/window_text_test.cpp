@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "foundation/localization/localization_mgr.h"
+#include "presentation/ui/localization_text.h"
 #include "rules/records/config/dish_config.h"
 #include "rules/records/config/drink_config_mgr.h"
 #include "rules/records/config/table_config_mgr.h"
@@ -11,6 +12,7 @@
 #include "screens/dining/windows/guest_appoint_window.h"
 #include "screens/dining/windows/table_windows.h"
 #include "screens/dining/windows/unlock_new_guest_window.h"
+#include "screens/dining/windows/waiter_tips.h"
 #include "tests/screens/dining/dining_fixture.h"
 
 namespace lk::test {
@@ -131,6 +133,59 @@ TEST_F(WindowTextTest, EveryCookLineFitsHisBubble) {
         EXPECT_FALSE(text->Overflowing()) << static_cast<int>(language) << " " << key << ": " << shown;
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace lk::test
+
+namespace lk::test {
+namespace {
+
+// Each guest's words in the appointment window and every hint of the waiter fit their boxes in every language.
+TEST_F(WindowTextTest, EveryGuestsWordsAndEveryWaiterHintFit) {
+  Start([&] { SetPlayer(9, 0); });
+  game->guestSvr.CreatSpecialGuest();
+  auto appointment = game->guestSvr.GetGuestTotalData().specialGuestData;
+  appointment->guestFlow = SpecialGuestFlow::APPOINT_WAITING;
+  for (LanguageEnum language : {LanguageEnum::CHINESE_TRADITIONAL, LanguageEnum::CHINESE_SIMPLIFIED,
+                                LanguageEnum::ENGLISH, LanguageEnum::JAPANESE, LanguageEnum::KOREAN}) {
+    LocalizationMgr::INSTANCE.Init(language);
+    for (int id = 2000; id <= 2011; ++id) {
+      appointment->id = id;
+      for (int hours : {4, 12}) {
+        appointment->hourSet = hours;
+        auto* window = WindowMgr::INSTANCE->Show<GuestAppointWindow>();
+        window->Init(appointment);
+        Frames(1);
+        for (const char* name : {"title", "contentText"}) {
+          Label* label = window->GetNode().FindDeep(name)->GetComponent<Label>();
+          EXPECT_FALSE(label->Overflowing()) << static_cast<int>(language) << " " << id << " " << label->Text();
+        }
+        window->Remove();
+        Frames(1);
+      }
+    }
+    std::string longestDish;
+    game->dishConfigMgr.ForEachDish([&](const DishConfig& dish) {
+      const std::string name = LocalizationMgr::INSTANCE.GetLocalizationText(dish.name);
+      longestDish = name.size() > longestDish.size() ? name : longestDish;
+    });
+    auto* tips = WindowMgr::INSTANCE->Show<WaiterTips>();
+    auto* content = tips->GetNode().FindDeep("contentText")->GetComponent<LocalizationText>();
+    for (int key : {1, 2, 4, 5, 6}) {
+      for (int taste = 1; taste <= 5; ++taste) {
+        content->SetKeyWithParam(fmt::format("waiter_dialogue_{0}", key),
+                                 {{"", false},
+                                  {"9", false},
+                                  {"14", false},
+                                  {longestDish, false},
+                                  {fmt::format("waiter_dialogue_taste_{0}", taste), true}});
+        EXPECT_FALSE(content->Overflowing()) << static_cast<int>(language) << " " << content->Text();
+      }
+    }
+    tips->Remove();
+    Frames(1);
   }
 }
 
