@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "rules/events/user_event_holder.h"
 #include "rules/services/guest_svr.h"
 #include "screens/dining/characters/special_guest.h"
 #include "screens/dining/windows/guest_amazing_tips.h"
@@ -128,6 +129,26 @@ TEST_F(SpecialGuestTest, ComesOnlyFromLevelEightAndSixInTheMorning) {
   Restart();
   EXPECT_EQ(Special(), nullptr);
   EXPECT_EQ(Stored(), nullptr);
+}
+
+}  // namespace
+}  // namespace lk::test
+
+namespace lk::test {
+namespace {
+
+// The first special guest comes one to three minutes after level 8 is reached in play, whatever the hour.
+TEST_F(SpecialGuestTest, FirstComesSoonAfterLevelEightEvenAtNight) {
+  nowMs = SERVICE_NOON_MS - 9 * HOUR;  // 03:00 local
+  Start([&] { SetPlayer(7, 0); });
+  Seconds(200);
+  EXPECT_EQ(Special(), nullptr);
+  SetPlayer(8, 0);
+  UserEventHolder::ON_LEVEL_CHANGE.Raise(8);
+  Seconds(59);
+  EXPECT_EQ(Special(), nullptr) << "not before a minute";
+  ASSERT_TRUE(RunUntil([&] { return Special() != nullptr; }, 122)) << "within three minutes";
+  EXPECT_NE(Stored(), nullptr);
 }
 
 }  // namespace
