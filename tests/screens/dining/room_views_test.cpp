@@ -176,5 +176,18 @@ TEST_F(RoomViewsTest, PaidCoinsFlyAndLand) {
   EXPECT_EQ(flying(), 0) << "all landed";
 }
 
+// Free serving shows its stars in the middle of the view while it lasts, and they fade away when it ends.
+TEST_F(RoomViewsTest, FreeServingShowsStars) {
+  Start();
+  Orders().GuestFreeStart();
+  Frames(2);
+  ASSERT_NE(room->FindDeep("HotSellStar"), nullptr);
+  EXPECT_EQ(room->FindDeep("HotSellStar")->Parent(), room) << "it stays with the view, not a room";
+  Seconds(121);
+  EXPECT_FALSE(Orders().GuestFree());
+  Seconds(4);
+  EXPECT_EQ(room->FindDeep("HotSellStar"), nullptr) << "gone once its last star has died";
+}
+
 }  // namespace
 }  // namespace lk::test

@@ -10,6 +10,7 @@
 #include "foundation/util/date_util.h"
 #include "presentation/events/store_scene_event_holder.h"
 #include "presentation/media/object_mgr.h"
+#include "presentation/media/scene_effect_mgr.h"
 #include "presentation/ui/window_mgr.h"
 #include "rules/events/dish_data_event_holder.h"
 #include "rules/events/drink_machine_event.h"
@@ -19,6 +20,7 @@
 #include "screens/dining/characters/boss_area.h"
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/orders/guest_demand_ui.h"
+#include "screens/dining/room/home_camera_mgr.h"
 #include "screens/dining/windows/waiter_tips.h"
 
 namespace lk {
@@ -362,8 +364,23 @@ void DemandMgr::GuestFreeStart() {
   if (Label* text = guestFreeCountDownText.Get()) {
     text->GetNode().SetActive(true);
   }
+  GuestFreeAniState(true);
   if (BossArea::INSTANCE != nullptr) {
     BossArea::INSTANCE->SetBossSpeed(2.0f);
+  }
+}
+
+// Stars over the middle of the view while every order is served free.
+void DemandMgr::GuestFreeAniState(bool state) {
+  if (SceneEffectMgr::INSTANCE == nullptr) {
+    return;
+  }
+  if (state) {
+    Node* view = HomeCameraMgr::INSTANCE != nullptr ? &HomeCameraMgr::INSTANCE->GetNode() : nullptr;
+    effector = SceneEffectMgr::INSTANCE->ShowEffectAt(SceneEffectEnum::HOT_SELL_STAR, glm::vec2(0.0f), view);
+  } else {
+    SceneEffectMgr::INSTANCE->EffectorRemove(effector.Get(), false, SceneEffectEnum::HOT_SELL_STAR);
+    effector = nullptr;
   }
 }
 
@@ -387,6 +404,7 @@ void DemandMgr::GuestFreeEnd() {
   if (Label* text = guestFreeCountDownText.Get()) {
     text->GetNode().SetActive(false);
   }
+  GuestFreeAniState(false);
   if (BossArea::INSTANCE != nullptr) {
     BossArea::INSTANCE->SetBossSpeed(1.0f);
   }

@@ -90,6 +90,7 @@ class DemandMgr : public Component, public SingleInstance<DemandMgr> {
   void RefreshByInventoryChange();
   void GuestFreeCheck(int ms);
   void RefreshFreeCountDownText();
+  void GuestFreeAniState(bool state);
   void WriteBack(const GuestDemandInfo& info, Guest& guest);
   Order* FindOrder(const Guest& guest);
   const Order* FindOrder(const Guest& guest) const;
@@ -97,6 +98,7 @@ class DemandMgr : public Component, public SingleInstance<DemandMgr> {
 
   Handle<Node> demandItemHolder;
   Handle<Label> guestFreeCountDownText;
+  Handle<Node> effector;
   std::vector<std::optional<Order>> demandInfoList;
   std::vector<std::size_t> freeOrderSlots;
   std::vector<std::optional<Bubble>> demandInfoItemList;
