@@ -8,7 +8,6 @@
 #include "presentation/media/object_mgr.h"
 #include "presentation/media/texture_mgr.h"
 #include "presentation/ports.h"
-#include "presentation/ui/event_window_mgr.h"
 #include "screens/dining/characters/guest_mgr.h"
 #include "screens/dining/characters/waiter_mgr.h"
 #include "screens/dining/orders/demand_mgr.h"
@@ -42,9 +41,6 @@ void EnsureSharedManagers(Node& sceneRoot) {
   }
   if (EffectMgr::INSTANCE == nullptr) {
     sceneRoot.AddChild("EffectMgr").AddComponent<EffectMgr>();
-  }
-  if (EventWindowMgr::INSTANCE == nullptr) {
-    sceneRoot.AddChild("EventWindowMgr").AddComponent<EventWindowMgr>();
   }
   if (!PresentationPorts::itemFlyTarget) {
     PresentationPorts::itemFlyTarget = TopBarTarget;
