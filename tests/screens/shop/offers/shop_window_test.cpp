@@ -24,6 +24,8 @@ class ShopWindowTest : public OffersEnv {
     LocalStorageUtil::SaveStr("Service/shop_item.json", slots);
     StartHome();
     while (game->userSvr.GetLevel() < 10) game->userSvr.IncreaseExp(10);
+    Wait(0.1);
+    ConfirmLevelUps();
     game->userSvr.IncreaseCoin(coins - Coins());
     // The level-ups paid diamonds of their own.
     game->userSvr.ReduceDiamond(Diamonds());
