@@ -19,6 +19,8 @@
 #include "presentation/ui/window_mgr.h"
 #include "presentation/ui/window_registry.h"
 #include "rules/events/dish_data_event_holder.h"
+#include "rules/online/sdk/analysis_event.h"
+#include "rules/online/sdk/analysis_mgr.h"
 #include "rules/records/config/dish_config.h"
 #include "rules/records/config/tile_config.h"
 #include "rules/records/model/tile_data.h"
@@ -41,6 +43,9 @@ namespace {
 
 int N(TileStateEnum state) { return TileStateUtil::Number(state); }
 
+constexpr const char* PRODUCE_FILL = "texture/ui/bar_fill_jade";
+constexpr const char* PRODUCE_FULL_FILL = "texture/ui/bar_fill_gold";
+
 }  // namespace
 
 void MergeTile::Bind(Binder& bind) {
@@ -56,6 +61,8 @@ void MergeTile::Bind(Binder& bind) {
   bind("progress", progress);
   bind("levelBadge", levelBadge);
   bind("levelTxt", levelTxt);
+  bind("produceBar", produceBar);
+  bind("produceFill", produceFill);
 }
 
 void MergeTile::OnDestroy() {
@@ -127,8 +134,10 @@ void MergeTile::UpdateImage() {
   if (!TileStateUtil::IsValid(state)) {
     throw std::out_of_range("newState");
   }
-  const bool hidden = state == TileStateEnum::LOCK_NOT_OPEN || state == TileStateEnum::SPECIAL_DISH_SLAVE_BUILDING ||
-                      state == TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING;
+  // A tile under a special dish is covered by its head. A tile not yet open still shows as locked, with the level
+  // that opens it, so the board always reads as three full rows.
+  const bool hidden =
+      state == TileStateEnum::SPECIAL_DISH_SLAVE_BUILDING || state == TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING;
   GetNode().SetActive(!hidden);
   if (hidden) {
     return;
@@ -144,6 +153,7 @@ void MergeTile::UpdateImage() {
   bool showAd = false;
   std::string bg = "unlock";
   switch (state) {
+    case TileStateEnum::LOCK_NOT_OPEN:
     case TileStateEnum::LOCK_OPEN:
       bg = "lock";
       showLevel = true;
@@ -181,6 +191,13 @@ void MergeTile::UpdateImage() {
   watchAdUnlockLayout->SetActive(showAd);
   dishImg->GetNode().SetActive(showDish);
   progress->SetActive(showProgress);
+  const bool producing = TileStateUtil::IsDishProducing(state) && data->dishData;
+  produceBar->SetActive(producing);
+  if (producing) {
+    const bool full = data->dishData->ReachCapacity();
+    produceFill->SetSprite(full ? PRODUCE_FULL_FILL : PRODUCE_FILL);
+    produceFill->SetFillAmount(full ? 1.0f : data->dishData->ProduceProgress());
+  }
   const bool showLevelBadge = showDish && data->dishData && data->dishData->level > 0;
   levelBadge->SetActive(showLevelBadge);
   if (showDish && data->dishData) {
@@ -323,6 +340,15 @@ bool MergeTile::CanPutSpecialDish(const MergeTile* fromMergeTile) const {
   return data && data->CanPutSpecialDish(fromMergeTile != nullptr ? fromMergeTile->data.get() : nullptr);
 }
 
+void MergeTile::Build() {
+  if (!data || !data->dishData) {
+    return;
+  }
+  AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::FINISH_SPECIAL_DISH_BUILD,
+                                      "dishId_" + std::to_string(data->dishData->id));
+  data->Build();
+}
+
 glm::vec2 MergeTile::DragTargetWorldPos() const { return glm::vec2(dishImg->GetNode().WorldPosition()); }
 
 // -- Taps --
@@ -376,9 +402,8 @@ void MergeTile::OnPointerClick(PointerEvent&) {
       }
       return;
     default:
-      // A dish: its detail window belongs to the dish windows, which open it through their own registration.
-      if (WindowMgr::INSTANCE != nullptr && WindowRegistry::Find("DishDetailWindow") != nullptr) {
-        WindowMgr::INSTANCE->ShowByName("DishDetailWindow");
+      if (WindowMgr::INSTANCE != nullptr) {
+        WindowMgr::INSTANCE->ShowTileWindow(data, this);
       }
       return;
   }

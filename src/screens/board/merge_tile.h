@@ -53,6 +53,8 @@ class MergeTile : public Component,
   // Harvests both dishes into the inventory, bounces and rings, and raises this dish one level. The caller
   // empties the other tile.
   void LevelUpByMerge(TileData& anotherTileData);
+  // Builds the special dish of this head tile from its materials; the board redraws it on its next tick.
+  void Build();
   // The dish picture's world position, in canvas pixels.
   glm::vec2 DragTargetWorldPos() const;
   bool IsDragging() const { return isDragging; }
@@ -106,6 +108,9 @@ class MergeTile : public Component,
   Handle<Node> progress;
   Handle<Node> levelBadge;
   Handle<LocalizationText> levelTxt;
+  // The portions a producing dish holds towards its capacity; gold once it is full.
+  Handle<Node> produceBar;
+  Handle<Image> produceFill;
 
   glm::vec2 normalTilePos{0.0f};
   glm::vec2 specialTilePos{0.0f};
