@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
+#include "presentation/media/effect_mgr.h"
 #include "presentation/media/object_mgr.h"
 #include "screens/board/bottom_mgr.h"
 #include "screens/board/buff_mgr.h"
@@ -16,12 +17,17 @@ namespace lk {
 namespace {
 
 constexpr const char* HOME_BOARD = "Prefab/Home/Board/HomeBoard";
+constexpr const char* EFFECTS = "Prefab/Home/Board/Effects";
 constexpr const char* BUFF_BAR = "Prefab/Home/Board/BuffBar";
 
 LK_HOME_SETUP(HomeSetup::ENTRY_BAR, "entry bar", [](Node& sceneRoot) {
   // The build lists draw their buttons from pools; the home scene keeps them when the application has none.
   if (ObjectMgr::INSTANCE == nullptr) {
     sceneRoot.AddChild("ObjectMgr").AddComponent<ObjectMgr>();
+  }
+  // The home screen's effects, unless the application keeps its own.
+  if (EffectMgr::INSTANCE == nullptr) {
+    Engine::Get().Templates().Instantiate(EFFECTS, sceneRoot);
   }
   Engine::Get().Templates().Instantiate(HOME_BOARD, sceneRoot);
   if (ButtonEntrySwitch::INSTANCE != nullptr) {

@@ -1,5 +1,7 @@
 #include "screens/board/button_entry_switch.h"
 
+#include "screens/board/board_guide.h"
+
 #include <string>
 
 #include "engine/scene/binder.h"
@@ -179,6 +181,10 @@ void ButtonEntrySwitch::OnDestroy() {
 
 void ButtonEntrySwitch::HideNormalShowSpecial(const std::shared_ptr<MergeTileData>& data) {
   if (data && !TileStateUtil::IsNormalDish(data->state)) {
+    return;
+  }
+  // A hard tutorial keeps every dish on the board.
+  if (BoardGuide::INSTANCE != nullptr && BoardGuide::INSTANCE->isInHardTutorial) {
     return;
   }
   normalPart->SetActive(false);

@@ -12,6 +12,7 @@
 
 namespace lk {
 
+class BuildingFlameRemoveFx;
 class Image;
 class LocalizationText;
 class MergeTileData;
@@ -95,6 +96,10 @@ class MergeTile : public Component,
   void TryMoveToDeleteArea();
   void TryMoveToConveyor();
   void CoinShortage();
+  void Unlock();
+  void UnlockByAd();
+  void PlayBuildingFlameAnim(float seconds);
+  void StopBuildingFlameAnim();
 
   Handle<Image> bgImg;
   Handle<Image> dishImg;
@@ -120,6 +125,7 @@ class MergeTile : public Component,
   TweenHandle dishImgBuildTween;
   TweenHandle progressBuildTween;
   bool isPlayBuildAnim = false;
+  Handle<BuildingFlameRemoveFx> flameFx;
   std::shared_ptr<MergeTileData> data;
   TweenHandle progressTweener;
   float speed = 0.0f;
