@@ -1,7 +1,5 @@
 #include "screens/board/button_entry_switch.h"
 
-#include "screens/board/board_guide.h"
-
 #include <string>
 
 #include "engine/scene/binder.h"
@@ -17,6 +15,7 @@
 #include "rules/events/user_event_holder.h"
 #include "rules/records/model/tile_data.h"
 #include "rules/records/profile/user_svr.h"
+#include "screens/board/board_guide.h"
 
 namespace lk {
 

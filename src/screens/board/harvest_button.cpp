@@ -1,30 +1,28 @@
 #include "screens/board/harvest_button.h"
 
-#include <vector>
-
-#include "foundation/clock/time_sync_mgr.h"
-#include "presentation/media/effect_mgr.h"
-#include "rules/online/sdk/analysis_event.h"
-#include "rules/online/sdk/analysis_mgr.h"
-#include "rules/records/model/dish_inventory_data.h"
-#include "rules/records/profile/user_svr.h"
-#include "screens/board/board_guide.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/tweens.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
+#include "foundation/clock/time_sync_mgr.h"
 #include "foundation/events/refresh_event_holder.h"
 #include "presentation/media/audio_mgr.h"
+#include "presentation/media/effect_mgr.h"
 #include "presentation/ui/localization_text.h"
 #include "rules/events/dish_data_event_holder.h"
+#include "rules/online/sdk/analysis_event.h"
+#include "rules/online/sdk/analysis_mgr.h"
+#include "rules/records/model/dish_inventory_data.h"
+#include "rules/records/profile/user_svr.h"
 #include "rules/services/buff_svr.h"
 #include "rules/services/dish_svr.h"
+#include "screens/board/board_guide.h"
 #include "screens/board/conveyor_tile_mgr.h"
 #include "screens/board/merge_tile.h"
 #include "screens/board/merge_tile_mgr.h"
