@@ -98,6 +98,11 @@ void FreeLevelUpWindow::CheckAdAndShowButton() {
   const bool adReady = SdkMgr::INSTANCE != nullptr && SdkMgr::INSTANCE->ShouldShowAdButton(AD_ID);
   adBtn->GetNode().SetActive(adReady);
   diamondBtn->GetNode().SetActive(true);
+  // Alone, the diamond button takes the middle.
+  if (!diamondHome) {
+    diamondHome = glm::vec2(diamondBtn->GetNode().LocalPosition());
+  }
+  diamondBtn->GetNode().SetLocalPosition(adReady ? *diamondHome : glm::vec2(0.0f, diamondHome->y));
   if (adReady) {
     AnalysisMgr::SendShowRewardAdBtnEvent(FREE_REWARD);
   }

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <glm/vec2.hpp>
 #include <string>
 
 #include "engine/anim/tween.h"
@@ -57,6 +60,7 @@ class FreeLevelUpWindow : public WindowBase {
   Handle<LocalizationText> diamondText;
   ConfirmAction confirmAction;
   Action cancelAction;
+  std::optional<glm::vec2> diamondHome;
   bool answered = false;
   bool adPending = false;
 };

@@ -40,7 +40,7 @@ LK_REGISTER_WINDOW(SpecialDishProducingWindow, "Prefab/Window/SpecialDishWindow/
 
 namespace {
 
-constexpr int BUILD_ROWS = 4;
+constexpr int BUILD_ROWS = 3;
 constexpr int LEVEL_UP_ROWS = 5;
 constexpr const char* LACK_COLOR = "#df6924";
 const auto& REWARD = Analysis::RewardEvent::SUPPLEMENT_HOTPOT_MATERIALS;
