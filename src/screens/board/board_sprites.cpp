@@ -17,8 +17,11 @@ std::string BoardSprites::ConveyorTile(std::string_view name) {
 }
 
 std::string BoardSprites::Dish(const DishConfig& config, int level) {
-  // A dish still being built shows as its first level.
-  const int shown = std::clamp(level, 1, config.GetMaxLevel());
+  // A dish still being built shows as its first level; a special dish has one picture for every two levels.
+  int shown = std::clamp(level, 1, config.GetMaxLevel());
+  if (config.type == DishTypeEnum::SPECIAL) {
+    shown = (shown + 1) / 2;
+  }
   return "texture/home/build_dish/dish/" + config.icon + "/" + config.icon + std::to_string(shown);
 }
 

@@ -14,6 +14,7 @@
 #include "screens/board/buff_bar.h"
 #include "screens/board/conveyor_tile_mgr.h"
 #include "screens/board/level_up_windows.h"
+#include "screens/board/open_box_window.h"
 #include "tests/screens/board/board_env.h"
 
 namespace lk::test {
@@ -344,6 +345,31 @@ TEST_F(BoardWindowsTest, EachDiamondBurstTellsTheTopBarToCountAtItsOwnMoment) {
     EXPECT_NEAR(heardAt, c.seconds, 0.05) << c.amount;
     EXPECT_TRUE(completed) << c.amount;
   }
+}
+
+}  // namespace
+}  // namespace lk::test
+
+namespace lk::test {
+namespace {
+
+TEST_F(BoardWindowsTest, TheGiftBoxOpensShowsTheDishAndItsNameAndTheConfirmButtonTakesItAway) {
+  Start();
+  auto* box = WindowMgr::INSTANCE->Show<OpenBoxWindow>();
+  ASSERT_NE(box, nullptr);
+  box->Play(*game->dishConfigMgr.Get(HOTPOT));
+  EXPECT_GT(box->AnimInTime(), 0.0f);
+  Wait(0.1);
+  EXPECT_FALSE(Open("OpenBoxWindow/confirmBtn"));
+  EXPECT_FALSE(Open("OpenBoxWindow/dishName"));
+  Wait(box->AnimInTime() + 1.0);
+  ASSERT_TRUE(Open("OpenBoxWindow/confirmBtn"));
+  EXPECT_TRUE(Open("OpenBoxWindow/dishName"));
+  EXPECT_NE(Text("OpenBoxWindow/dishName"), "");
+  Shot("open_box_window.png");
+  Tap("OpenBoxWindow/confirmBtn");
+  Wait(0.1);
+  EXPECT_FALSE(Open("OpenBoxWindow"));
 }
 
 }  // namespace
