@@ -37,4 +37,11 @@ class IMaterialDetailsWindow {
   virtual void UpdateView(const MaterialConfig& materialConfig, bool showGoShop) = 0;
 };
 
+// The handbooks, opened from the entry bar on their list of guests.
+class ICookbookWindow {
+ public:
+  virtual ~ICookbookWindow() = default;
+  virtual void ShowGuestHandbookList() = 0;
+};
+
 }  // namespace lk
