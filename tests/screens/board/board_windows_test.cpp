@@ -374,3 +374,65 @@ TEST_F(BoardWindowsTest, TheGiftBoxOpensShowsTheDishAndItsNameAndTheConfirmButto
 
 }  // namespace
 }  // namespace lk::test
+
+namespace lk::test {
+namespace {
+
+// The number of board tiles holding this very dish.
+int Holding(const ServicesGame& game, const std::shared_ptr<DishData>& dish) {
+  int count = 0;
+  for (const auto& tile : game.tileSvr.GetMergeTileList()) {
+    count += tile->dishData == dish ? 1 : 0;
+  }
+  return count;
+}
+
+TEST_F(BoardWindowsTest, AWindowOpeningOrADropOutsideTheScreenInTheMiddleOfADragNeitherLosesNorDoublesTheDish) {
+  Start();
+  auto dish = Put(1, BUN, 2);
+  PointerInput& input = engine->Input();
+  const glm::vec2 from = driver->PointOf("tile1");
+  const glm::vec2 to = driver->PointOf("tile2");
+  input.Move(from);
+  input.Press(from);
+  Wait(0.05);
+  input.Move(from + glm::vec2(30.0f, 0.0f));
+  Wait(0.05);
+  // A level-up window pops up while the finger holds the dish.
+  auto shown = std::make_shared<DishData>(game->dishConfigMgr.Get(BUN), 5);
+  shown->rewardCoinForNewHighestLevel = 100;
+  WindowMgr::INSTANCE->Show<NormalDishLevelUpWindow>()->UpdateData(shown);
+  input.Move(to);
+  Wait(0.05);
+  input.Release(to);
+  Wait(0.4);
+  EXPECT_EQ(Holding(*game, dish), 1);
+  Tap("NormalDishLevelUpWindow/confirmBtn");
+  Wait(0.5);
+
+  // Released far outside the canvas: the dish goes home.
+  MergeTile* home = nullptr;
+  MergeTileMgr::INSTANCE->ForEachTile([&](MergeTile& tile) {
+    if (tile.Dish() == dish) {
+      home = &tile;
+    }
+  });
+  ASSERT_NE(home, nullptr);
+  const glm::vec2 at(home->GetNode().WorldPosition());
+  input.Move(at);
+  input.Press(at);
+  Wait(0.05);
+  input.Move(at + glm::vec2(40.0f, 40.0f));
+  Wait(0.05);
+  input.Move(glm::vec2(2000.0f, -2000.0f));
+  Wait(0.05);
+  input.Release(glm::vec2(2000.0f, -2000.0f));
+  Wait(0.4);
+  EXPECT_EQ(Holding(*game, dish), 1);
+  EXPECT_EQ(home->Dish(), dish);
+  EXPECT_FALSE(home->IsDragging());
+  EXPECT_EQ(home->GetNode().FindDeep("dishImg")->Parent(), &home->GetNode());
+}
+
+}  // namespace
+}  // namespace lk::test
