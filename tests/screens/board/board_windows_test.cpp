@@ -130,8 +130,14 @@ TEST_F(BoardWindowsTest, FillingUpAFullDishTakesNothingAndTheSaleSellsOnceOnlyTh
 TEST_F(BoardWindowsTest, ASpecialDishShowsOneRowPerMaterialBuysWhatIsMissingBuildsOnceAndLevelsUp) {
   Start();
   OpenBlockOfTile1();
-  Put(1, HOTPOT, 0, TileStateEnum::SPECIAL_DISH_MASTER_BUILDING);
-  MergeTileMgr::INSTANCE->ForEachTile([](MergeTile& tile) { tile.Refresh(); });
+  // Bought from the special list onto the first free 2 x 2 block.
+  game->dishSvr.UnlockDishById(HOTPOT);
+  Tap("SwitchButton");
+  Wait(0.2);
+  TapOpen("build" + std::to_string(HOTPOT));
+  ASSERT_EQ(Tile(1).state, TileStateEnum::SPECIAL_DISH_MASTER_BUILDING);
+  EXPECT_EQ(Tile(8).state, TileStateEnum::SPECIAL_DISH_SLAVE_BUILDING);
+  EXPECT_EQ(game->userSvr.GetCoin(), 0);
   game->materialSvr.Increase(MATERIAL_A, 1);
   game->materialSvr.Increase(MATERIAL_B, 2);
   TapOpen("tile1");
