@@ -1,4 +1,6 @@
+#include "engine/core/engine.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template_library.h"
 #include "presentation/media/effect_mgr.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/media/texture_mgr.h"
@@ -6,6 +8,8 @@
 
 namespace lk {
 namespace {
+
+constexpr const char* EFFECTS = "Prefab/Home/Board/Effects";
 
 // The media managers every screen of the home scene draws with: pools, sprites by the game's naming rules and
 // effects. The home scene keeps them when the application has not made them already.
@@ -16,8 +20,9 @@ LK_HOME_SETUP(HomeSetup::MEDIA, "media", [](Node& sceneRoot) {
   if (TextureMgr::INSTANCE == nullptr) {
     sceneRoot.AddChild("TextureMgr").AddComponent<TextureMgr>();
   }
+  // The effects come with their layer and the harvest panel's place on the home screen.
   if (EffectMgr::INSTANCE == nullptr) {
-    sceneRoot.AddChild("EffectMgr").AddComponent<EffectMgr>();
+    Engine::Get().Templates().Instantiate(EFFECTS, sceneRoot);
   }
 });
 

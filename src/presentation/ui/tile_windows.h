@@ -6,6 +6,8 @@ namespace lk {
 
 class Component;
 class TileData;
+struct DishConfig;
+struct MaterialConfig;
 
 // What the dish windows of a board or belt tile take when the window manager opens them for the tile.
 class IDishDetailWindow {
@@ -19,6 +21,27 @@ class ISpecialDishBuildingWindow {
  public:
   virtual ~ISpecialDishBuildingWindow() = default;
   virtual void UpdateData(Component& mergeTile) = 0;
+};
+
+// The handbook's page of one dish; `popUp` shows it alone, over whatever is open.
+class IDishHandbookDetailWindow {
+ public:
+  virtual ~IDishHandbookDetailWindow() = default;
+  virtual void UpdateView(const DishConfig& dishConfig, bool popUp) = 0;
+};
+
+// What one material is and where it comes from; `showGoShop` adds the way to the trader.
+class IMaterialDetailsWindow {
+ public:
+  virtual ~IMaterialDetailsWindow() = default;
+  virtual void UpdateView(const MaterialConfig& materialConfig, bool showGoShop) = 0;
+};
+
+// The handbooks, opened from the entry bar on their list of guests.
+class ICookbookWindow {
+ public:
+  virtual ~ICookbookWindow() = default;
+  virtual void ShowGuestHandbookList() = 0;
 };
 
 }  // namespace lk

@@ -6,6 +6,8 @@
 #include "engine/anim/tweens.h"
 #include "engine/render/image.h"
 #include "engine/scene/node.h"
+#include "presentation/media/effect_mgr.h"
+#include "rules/records/config/dish_config.h"
 #include "screens/board/board_sprites.h"
 #include "screens/board/drag_tile_parent.h"
 #include "screens/shop/top_user_bar.h"
@@ -29,6 +31,9 @@ int BoardFx::FlyIconCount(int portions) {
 }
 
 void BoardFx::PlayMerge(Node& tile, Node& dishPicture) {
+  if (EffectMgr::INSTANCE != nullptr) {
+    EffectMgr::INSTANCE->PlayMergeRemoveFx(glm::vec2(tile.WorldPosition()));
+  }
   dishPicture.SetLocalScale(0.6f);
   Tweens::Scale(dishPicture, 1.0f, 0.35f).SetEase(Ease::OUT_BACK);
   Tweens::PunchScale(tile, glm::vec2(0.12f), 0.3f, 6);
@@ -42,12 +47,20 @@ void BoardFx::PlayDropSettle(Node& dishPicture) { Tweens::PunchScale(dishPicture
 void BoardFx::PlayUnlockPop(Node& tile) { Tweens::PunchScale(tile, glm::vec2(0.15f), 0.35f, 6); }
 
 void BoardFx::PlayDishFly(Node& from, const DishConfig& config, int level, int portions) {
+  if (EffectMgr::INSTANCE != nullptr) {
+    EffectMgr::INSTANCE->PlayDishFlyFx(config.id, glm::vec2(from.WorldPosition()), FlyIconCount(portions));
+    return;
+  }
   const std::string sprite = BoardSprites::Dish(config, level);
   Fly(sprite.c_str(), glm::vec2(from.WorldPosition()), TargetOf(ItemTypeEnum::DISH_IN_INVENTORY),
       FlyIconCount(portions), 64.0f);
 }
 
 void BoardFx::PlayCoinFly(Node&, glm::vec2 fromWorld, int count) {
+  if (EffectMgr::INSTANCE != nullptr) {
+    EffectMgr::INSTANCE->PlayCoinFlyToBar(fromWorld, count, SortingLayerEnum::UI_EFFECT);
+    return;
+  }
   Fly("texture/common/coin", fromWorld, TargetOf(ItemTypeEnum::COIN), count, 48.0f);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
 #include "screens/board/bottom_mgr.h"
+#include "screens/board/buff_mgr.h"
 #include "screens/board/button_entry_switch.h"
 #include "screens/board/conveyor_tile_mgr.h"
 #include "screens/board/harvest_button.h"
@@ -14,6 +15,7 @@ namespace lk {
 namespace {
 
 constexpr const char* HOME_BOARD = "Prefab/Home/Board/HomeBoard";
+constexpr const char* BUFF_BAR = "Prefab/Home/Board/BuffBar";
 
 LK_HOME_SETUP(HomeSetup::ENTRY_BAR, "entry bar", [](Node& sceneRoot) {
   Engine::Get().Templates().Instantiate(HOME_BOARD, sceneRoot);
@@ -43,6 +45,16 @@ LK_HOME_SETUP(HomeSetup::BOTTOM_BAR, "bottom bar", [](Node&) {
 LK_HOME_SETUP(HomeSetup::HARVEST, "harvest button", [](Node&) {
   if (HarvestButton::INSTANCE != nullptr) {
     HarvestButton::INSTANCE->Init();
+  }
+});
+
+LK_HOME_SETUP(HomeSetup::BUFFS, "buffs", [](Node& sceneRoot) {
+  Node& bar = Engine::Get().Templates().Instantiate(BUFF_BAR, sceneRoot);
+  if (BuffMgr::INSTANCE == nullptr) {
+    bar.AddComponent<BuffMgr>();
+  }
+  if (BuffMgr::INSTANCE != nullptr) {
+    BuffMgr::INSTANCE->Init();
   }
 });
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/handle.h"
 #include "presentation/ui/item_render.h"
 #include "rules/records/config/dish_config.h"
@@ -14,6 +16,8 @@ struct BuildDishEntry : DishConfigWrapper {
 
 class Button;
 class Image;
+class Node;
+struct DemandData;
 class LocalizationText;
 
 // One build button of the bottom bar: the dish, its price or what unlocks it. A tap buys one dish onto the
@@ -27,15 +31,23 @@ class BuildDishButtonRender : public ItemRender<BuildDishEntry> {
   void UpdateData(const BuildDishEntry& value, glm::vec2 pos) override;
   void UpdateData(const BuildDishEntry& value) override;
   void UpdateImg();
+  void UpdateLackTips();
   void OnClick();
 
  private:
   void OnDishUnlock(const DishConfig& config);
+  void OnDishLack(const std::vector<DemandData>& demandDataList);
+  void OnInventoryChange(int dishId, int num);
+  void SetLack(bool lack);
+  // The free level-up offer is due: the window places the dish when the player answers.
+  void OfferFreeLevelUp(const DishConfig& config);
 
   Handle<Image> bgImg;
   Handle<Image> dishImg;
   Handle<LocalizationText> descTxt;
   Handle<Image> lackImg;
+  Handle<Image> pricePill;
+  Handle<Node> coinIcon;
   Handle<Button> button;
 };
 

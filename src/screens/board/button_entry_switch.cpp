@@ -8,13 +8,20 @@
 #include "engine/widgets/button.h"
 #include "presentation/events/tile_event_holder.h"
 #include "presentation/ui/localization_text.h"
+#include "presentation/ui/tile_windows.h"
+#include "presentation/ui/window_base.h"
 #include "presentation/ui/window_mgr.h"
 #include "presentation/ui/window_registry.h"
 #include "rules/events/explore_event.h"
 #include "rules/events/shop_event_holder.h"
+#include "rules/events/table_event_holder.h"
 #include "rules/events/user_event_holder.h"
+#include "rules/online/sdk/analysis_event.h"
+#include "rules/online/sdk/analysis_mgr.h"
 #include "rules/records/model/tile_data.h"
 #include "rules/records/profile/user_svr.h"
+#include "rules/services/table_svr.h"
+#include "screens/board/board_guide.h"
 
 namespace lk {
 
@@ -28,10 +35,13 @@ constexpr float UNLOCKED_PUNCH = 0.2f;
 int PlayerLevel() { return UserSvr::INSTANCE != nullptr ? UserSvr::INSTANCE->GetLevel() : 1; }
 
 // Opens a window of another screen when that screen has registered it.
-void Open(const char* typeName) {
+constexpr const char* EXPLORE_WINDOW = "ExploreWindow";
+
+Component* Open(const char* typeName) {
   if (WindowMgr::INSTANCE != nullptr && WindowRegistry::Find(typeName) != nullptr) {
-    WindowMgr::INSTANCE->ShowByName(typeName);
+    return WindowMgr::INSTANCE->ShowByName(typeName);
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -64,8 +74,14 @@ void ButtonEntryClickEvent::Bind(Binder& bind) {
 
 void ButtonEntryClickEvent::Init() {
   propBtn->onClick.Add(this, [] { Open("PropWindow"); });
-  cookbookBtn->onClick.Add(this, [] { Open("Cookbook"); });
+  cookbookBtn->onClick.Add(this, [] {
+    AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::CLICK_COOK_BOOK, "");
+    if (auto* cookbook = dynamic_cast<ICookbookWindow*>(Open("Cookbook"))) {
+      cookbook->ShowGuestHandbookList();
+    }
+  });
   businessSkill.button->onClick.Add(this, [this] {
+    AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::CLICK_BUSINESS_SKILL_PAGE, "");
     SetRedDotTip(RedDotTipsEnum::BUSINESS_SKILL, false);
     Open("BusinessSkillWindow");
   });
@@ -73,8 +89,11 @@ void ButtonEntryClickEvent::Init() {
     SetRedDotTip(RedDotTipsEnum::SHOP, false);
     Open("ShopWindow");
   });
-  explore.button->onClick.Add(this, [] { Open("ExploreWindow"); });
+  explore.button->onClick.Add(this, [] { Open(EXPLORE_WINDOW); });
   UserEventHolder::ON_LEVEL_CHANGE.Add(this, &ButtonEntryClickEvent::CheckBtnUnlockState);
+  TableEventHolder::ON_TABLE_UNLOCK.Add(this, [this](int) { HideBusinessSkillSpot(); });
+  TableEventHolder::ON_TABLE_CAN_UNLOCK_OR_UPGRADE.Add(this,
+                                                       [this] { SetRedDotTip(RedDotTipsEnum::BUSINESS_SKILL, true); });
   ShopEventHolder::ON_COUNT_DOWN_REFRESH.Add(this, &ButtonEntryClickEvent::OnShopCountDownRefresh);
   ExploreEvent::EXPLORE_FINISH.Add(this, &ButtonEntryClickEvent::OnExploreFinish);
   ExploreEvent::EXPLORE_FINISH_GET_RESULT.Add(this, &ButtonEntryClickEvent::CloseExploreRedDot);
@@ -99,6 +118,8 @@ void ButtonEntryClickEvent::OnDestroy() {
     }
   }
   UserEventHolder::ON_LEVEL_CHANGE.RemoveOwner(this);
+  TableEventHolder::ON_TABLE_UNLOCK.RemoveOwner(this);
+  TableEventHolder::ON_TABLE_CAN_UNLOCK_OR_UPGRADE.RemoveOwner(this);
   ShopEventHolder::ON_COUNT_DOWN_REFRESH.RemoveOwner(this);
   ExploreEvent::EXPLORE_FINISH.RemoveOwner(this);
   ExploreEvent::EXPLORE_FINISH_GET_RESULT.RemoveOwner(this);
@@ -146,6 +167,26 @@ void ButtonEntryClickEvent::OnExploreFinish(int) {
     return;
   }
   SetRedDotTip(RedDotTipsEnum::EXPLORE, true);
+  WindowMgr* windows = WindowMgr::INSTANCE;
+  if (windows == nullptr || WindowRegistry::Find(EXPLORE_WINDOW) == nullptr) {
+    return;
+  }
+  // The result waits its turn behind other queued windows, unless the player is looking at the map already.
+  const bool exploreOpen = (windows->layer1 && windows->layer1->FindDeep(EXPLORE_WINDOW) != nullptr) ||
+                           (windows->layer2 && windows->layer2->FindDeep(EXPLORE_WINDOW) != nullptr);
+  if (!exploreOpen) {
+    windows->AddToWindowQueue([] {
+      return WindowMgr::INSTANCE != nullptr ? dynamic_cast<WindowBase*>(WindowMgr::INSTANCE->ShowByName(EXPLORE_WINDOW))
+                                            : nullptr;
+    });
+  }
+}
+
+void ButtonEntryClickEvent::HideBusinessSkillSpot() {
+  if (TableSvr::INSTANCE != nullptr) {
+    TableSvr::INSTANCE->SetNeedScroll();
+  }
+  SetRedDotTip(RedDotTipsEnum::BUSINESS_SKILL, false);
 }
 
 void ButtonEntryClickEvent::CloseExploreRedDot() {
@@ -179,6 +220,10 @@ void ButtonEntrySwitch::OnDestroy() {
 
 void ButtonEntrySwitch::HideNormalShowSpecial(const std::shared_ptr<MergeTileData>& data) {
   if (data && !TileStateUtil::IsNormalDish(data->state)) {
+    return;
+  }
+  // A hard tutorial keeps every dish on the board.
+  if (BoardGuide::INSTANCE != nullptr && BoardGuide::INSTANCE->isInHardTutorial) {
     return;
   }
   normalPart->SetActive(false);

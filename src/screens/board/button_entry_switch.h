@@ -43,6 +43,7 @@ class ButtonEntryClickEvent : public Component, public SingleInstance<ButtonEntr
   void OnShopCountDownRefresh();
   void OnExploreFinish(int id);
   void CloseExploreRedDot();
+  void HideBusinessSkillSpot();
 
   Handle<Button> propBtn;
   Handle<Button> cookbookBtn;

@@ -19,6 +19,8 @@
 #include "presentation/ui/window_mgr.h"
 #include "rules/events/dish_data_event_holder.h"
 #include "rules/events/user_event_holder.h"
+#include "rules/online/sdk/analysis_event.h"
+#include "rules/online/sdk/analysis_mgr.h"
 #include "rules/ports.h"
 #include "rules/records/config/dish_config.h"
 #include "rules/records/config/tile_config.h"
@@ -143,6 +145,7 @@ bool ConveyorScrollList::RemoveDish(const DishConfig& dishConfig, int level) {
         tile.dishData->level == level) {
       tile.UpdateData(TileStateEnum::UNLOCK, nullptr);
       Reorder();
+      AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::PUT_DISH_ON_MERGE_REGION, "");
       return true;
     }
   }
@@ -358,6 +361,7 @@ void ConveyorTileRender::OnPointerClick(PointerEvent&) {
     case TileStateEnum::CAN_UNLOCK_CLICK_ONCE:
       if (user != nullptr && user->ReduceCoin(unlockCoin)) {
         Log::Info("click: {0}->{1}", N(data->state), N(TileStateEnum::UNLOCK));
+        AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::UNLOCK_CONVEYOR_BELT_TILE, "");
         data->UpdateData(TileStateEnum::UNLOCK, nullptr);
         UpdateImg();
         BoardFx::PlayUnlockPop(GetNode());
@@ -367,7 +371,15 @@ void ConveyorTileRender::OnPointerClick(PointerEvent&) {
         return;
       }
       break;
-    default: return;  // a belt dish has no window of its own here
+    case TileStateEnum::NORMAL_DISH_BUILDING:
+    case TileStateEnum::NORMAL_DISH_PRODUCING:
+    case TileStateEnum::SPECIAL_DISH_MASTER_BUILDING:
+    case TileStateEnum::SPECIAL_DISH_MASTER_PRODUCING:
+      if (WindowMgr::INSTANCE != nullptr) {
+        WindowMgr::INSTANCE->ShowTileWindow(data, nullptr);
+      }
+      return;
+    default: return;
   }
   if (WindowMgr::INSTANCE != nullptr) {
     WindowMgr::INSTANCE->ShowCoinNotEnoughToastAndWindow();
@@ -549,6 +561,7 @@ bool ConveyorTileMgr::AddDish(TileStateEnum state, const std::shared_ptr<DishDat
   Log::Info("update conveyor tile:{0}", tile->id);
   scrollList->Reorder();
   scrollList->ScrollTo(dishData);
+  AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::PUT_DISH_ON_CONVEYOR_BELT, "");
   return true;
 }
 

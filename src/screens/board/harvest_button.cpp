@@ -3,18 +3,26 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/tweens.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
+#include "foundation/clock/time_sync_mgr.h"
 #include "foundation/events/refresh_event_holder.h"
 #include "presentation/media/audio_mgr.h"
+#include "presentation/media/effect_mgr.h"
 #include "presentation/ui/localization_text.h"
 #include "rules/events/dish_data_event_holder.h"
+#include "rules/online/sdk/analysis_event.h"
+#include "rules/online/sdk/analysis_mgr.h"
+#include "rules/records/model/dish_inventory_data.h"
+#include "rules/records/profile/user_svr.h"
 #include "rules/services/buff_svr.h"
 #include "rules/services/dish_svr.h"
+#include "screens/board/board_guide.h"
 #include "screens/board/conveyor_tile_mgr.h"
 #include "screens/board/merge_tile.h"
 #include "screens/board/merge_tile_mgr.h"
@@ -54,14 +62,22 @@ void HarvestButton::OnClick() {
 
 void HarvestButton::DoHarvest() {
   PlayCanHarvestAnim(false);
+  HideSoftHarvestTip(TimeSyncMgr::GetCurMillisecond());
   if (MergeTileMgr::INSTANCE != nullptr) {
     MergeTileMgr::INSTANCE->DoHarvestAnim();
   }
   if (ConveyorTileMgr::INSTANCE != nullptr) {
     ConveyorTileMgr::INSTANCE->DoHarvestAnim();
   }
+  std::vector<DishInventoryData> harvested;
   if (DishSvr::INSTANCE != nullptr) {
-    DishSvr::INSTANCE->HarvestByClick();
+    harvested = DishSvr::INSTANCE->HarvestByClick();
+  }
+  AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::GAIN_DISH, "");
+  if (EffectMgr::INSTANCE != nullptr) {
+    for (const DishInventoryData& entry : harvested) {
+      EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(entry.dishId, entry.num);
+    }
   }
   if (MergeTileMgr::INSTANCE != nullptr) {
     MergeTileMgr::INSTANCE->ForEachTile([](MergeTile& tile) { tile.Refresh(); });
@@ -105,6 +121,29 @@ void HarvestButton::CheckAutoDoHarvest(int ms) {
   }
 }
 
-void HarvestButton::OnDishProduceFinish(const std::shared_ptr<DishData>&) { PlayCanHarvestAnim(true); }
+void HarvestButton::OnDishProduceFinish(const std::shared_ptr<DishData>&) {
+  PlayCanHarvestAnim(true);
+  if (UserSvr::INSTANCE == nullptr || UserSvr::INSTANCE->GetLevel() > SOFT_TIP_MAX_LEVEL) {
+    return;
+  }
+  const std::int64_t now = TimeSyncMgr::GetCurMillisecond();
+  if (now - lastShowNotifyHarvestTime > SOFT_TIP_SPACE_MS) {
+    ShowSoftHarvestTip(now);
+  }
+}
+
+void HarvestButton::ShowSoftHarvestTip(std::int64_t curTime) {
+  if (BoardGuide::INSTANCE != nullptr) {
+    BoardGuide::INSTANCE->ShowSoftHarvestTips(glm::vec2(GetNode().WorldPosition()));
+  }
+  lastShowNotifyHarvestTime = curTime;
+}
+
+void HarvestButton::HideSoftHarvestTip(std::int64_t curTime) {
+  if (BoardGuide::INSTANCE != nullptr) {
+    BoardGuide::INSTANCE->HideSoftHarvestTips();
+  }
+  lastShowNotifyHarvestTime = curTime;
+}
 
 }  // namespace lk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 
 #include "engine/anim/tween.h"
@@ -21,6 +23,9 @@ class HarvestButton : public Component, public SingleInstance<HarvestButton> {
   LK_COMPONENT(HarvestButton)
  public:
   static constexpr float AUTO_HARVEST_MS = 30000.0f;
+  // A new player is shown where to harvest, at most once in this long while portions are ready.
+  static constexpr int SOFT_TIP_MAX_LEVEL = 2;
+  static constexpr std::int64_t SOFT_TIP_SPACE_MS = 15000;
 
   void Bind(Binder& bind) override;
   void OnDestroy() override;
@@ -30,6 +35,8 @@ class HarvestButton : public Component, public SingleInstance<HarvestButton> {
   void PlayCanHarvestAnim(bool state);
   void CheckAutoDoHarvest(int ms);
   bool IsPlayingCanHarvest() const { return canHarvest; }
+  void ShowSoftHarvestTip(std::int64_t curTime);
+  void HideSoftHarvestTip(std::int64_t curTime);
 
  private:
   void OnEachSecond(int ms);
@@ -42,6 +49,7 @@ class HarvestButton : public Component, public SingleInstance<HarvestButton> {
   float autoHarvestCountDown = AUTO_HARVEST_MS;
   bool isAutoHarvest = true;
   bool canHarvest = false;
+  std::int64_t lastShowNotifyHarvestTime = 0;
 };
 
 }  // namespace lk

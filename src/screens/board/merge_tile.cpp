@@ -14,18 +14,24 @@
 #include "foundation/util/log.h"
 #include "presentation/events/tile_event_holder.h"
 #include "presentation/media/audio_mgr.h"
+#include "presentation/media/effect_mgr.h"
 #include "presentation/ui/drag_pos.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_mgr.h"
 #include "presentation/ui/window_registry.h"
 #include "rules/events/dish_data_event_holder.h"
+#include "rules/online/sdk/analysis_event.h"
+#include "rules/online/sdk/analysis_mgr.h"
+#include "rules/online/sdk/sdk_mgr.h"
 #include "rules/records/config/dish_config.h"
 #include "rules/records/config/tile_config.h"
 #include "rules/records/model/tile_data.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/services/dish_svr.h"
 #include "rules/services/material_svr.h"
+#include "screens/board/board_effects.h"
 #include "screens/board/board_fx.h"
+#include "screens/board/board_guide.h"
 #include "screens/board/board_sprites.h"
 #include "screens/board/conveyor_tile_mgr.h"
 #include "screens/board/delete_area.h"
@@ -40,6 +46,10 @@ LK_REGISTER_COMPONENT(MergeTile);
 namespace {
 
 int N(TileStateEnum state) { return TileStateUtil::Number(state); }
+
+constexpr const char* UNLOCK_AD = "unlock_merge_tile_ad";
+constexpr const char* PRODUCE_FILL = "texture/ui/bar_fill_jade";
+constexpr const char* PRODUCE_FULL_FILL = "texture/ui/bar_fill_gold";
 
 }  // namespace
 
@@ -56,6 +66,8 @@ void MergeTile::Bind(Binder& bind) {
   bind("progress", progress);
   bind("levelBadge", levelBadge);
   bind("levelTxt", levelTxt);
+  bind("produceBar", produceBar);
+  bind("produceFill", produceFill);
 }
 
 void MergeTile::OnDestroy() {
@@ -127,8 +139,10 @@ void MergeTile::UpdateImage() {
   if (!TileStateUtil::IsValid(state)) {
     throw std::out_of_range("newState");
   }
-  const bool hidden = state == TileStateEnum::LOCK_NOT_OPEN || state == TileStateEnum::SPECIAL_DISH_SLAVE_BUILDING ||
-                      state == TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING;
+  // A tile under a special dish is covered by its head. A tile not yet open still shows as locked, with the level
+  // that opens it, so the board always reads as three full rows.
+  const bool hidden =
+      state == TileStateEnum::SPECIAL_DISH_SLAVE_BUILDING || state == TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING;
   GetNode().SetActive(!hidden);
   if (hidden) {
     return;
@@ -144,6 +158,7 @@ void MergeTile::UpdateImage() {
   bool showAd = false;
   std::string bg = "unlock";
   switch (state) {
+    case TileStateEnum::LOCK_NOT_OPEN:
     case TileStateEnum::LOCK_OPEN:
       bg = "lock";
       showLevel = true;
@@ -181,6 +196,13 @@ void MergeTile::UpdateImage() {
   watchAdUnlockLayout->SetActive(showAd);
   dishImg->GetNode().SetActive(showDish);
   progress->SetActive(showProgress);
+  const bool producing = TileStateUtil::IsDishProducing(state) && data->dishData;
+  produceBar->SetActive(producing);
+  if (producing) {
+    const bool full = data->dishData->ReachCapacity();
+    produceFill->SetSprite(full ? PRODUCE_FULL_FILL : PRODUCE_FILL);
+    produceFill->SetFillAmount(full ? 1.0f : data->dishData->ProduceProgress());
+  }
   const bool showLevelBadge = showDish && data->dishData && data->dishData->level > 0;
   levelBadge->SetActive(showLevelBadge);
   if (showDish && data->dishData) {
@@ -248,11 +270,13 @@ void MergeTile::UpdateAnim() {
   switch (data->state) {
     case TileStateEnum::NORMAL_DISH_BUILDING:
       PlayBuildAnim();
+      PlayBuildingFlameAnim(data->dishData ? static_cast<float>(data->dishData->remainBuildMs) / 1000.0f : 0.0f);
       StopCanHarvestAnim();
       break;
     case TileStateEnum::NORMAL_DISH_PRODUCING:
     case TileStateEnum::SPECIAL_DISH_MASTER_PRODUCING:
       StopBuildAnim();
+      StopBuildingFlameAnim();
       if (data->dishData && data->dishData->ReachCapacity()) {
         PlayCanHarvestAnim();
       } else {
@@ -261,9 +285,32 @@ void MergeTile::UpdateAnim() {
       break;
     default:
       StopBuildAnim();
+      StopBuildingFlameAnim();
       StopCanHarvestAnim();
       break;
   }
+}
+
+void MergeTile::PlayBuildingFlameAnim(float seconds) {
+  if (flameFx || EffectMgr::INSTANCE == nullptr || seconds <= 0.0f) {
+    return;
+  }
+  Log::Info("play building flame anim");
+  if (Node* flame = EffectMgr::INSTANCE->PlayBuildingFlameRemoveFx(GetNode(), seconds)) {
+    flameFx = flame->GetComponent<BuildingFlameRemoveFx>();
+  }
+}
+
+void MergeTile::StopBuildingFlameAnim() {
+  if (!flameFx) {
+    return;
+  }
+  Log::Info("stop building flame anim");
+  // A flame that burnt out by itself is back in its pool, perhaps under another tile.
+  if (flameFx->IsPlaying() && flameFx->GetNode().Parent() == &GetNode()) {
+    flameFx->Remove();
+  }
+  flameFx = nullptr;
 }
 
 void MergeTile::PlayBuildAnim() {
@@ -323,6 +370,15 @@ bool MergeTile::CanPutSpecialDish(const MergeTile* fromMergeTile) const {
   return data && data->CanPutSpecialDish(fromMergeTile != nullptr ? fromMergeTile->data.get() : nullptr);
 }
 
+void MergeTile::Build() {
+  if (!data || !data->dishData) {
+    return;
+  }
+  AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::FINISH_SPECIAL_DISH_BUILD,
+                                      "dishId_" + std::to_string(data->dishData->id));
+  data->Build();
+}
+
 glm::vec2 MergeTile::DragTargetWorldPos() const { return glm::vec2(dishImg->GetNode().WorldPosition()); }
 
 // -- Taps --
@@ -343,8 +399,7 @@ void MergeTile::OnPointerClick(PointerEvent&) {
   switch (data->state) {
     case TileStateEnum::CAN_UNLOCK:
       if (config != nullptr && config->unlockType == TileUnlockType::WATCH_AD) {
-        // Unlocking by advertisement needs the publisher's rewarded video, which this build does not offer here.
-        Log::Info("advertisement unlock of tile {0} unavailable", data->id);
+        UnlockByAd();
         return;
       }
       if (user != nullptr && user->GetCoin() >= unlockCoin) {
@@ -367,21 +422,44 @@ void MergeTile::OnPointerClick(PointerEvent&) {
       return;
     case TileStateEnum::CAN_UNLOCK_CLICK_ONCE:
       if (user != nullptr && user->ReduceCoin(unlockCoin)) {
-        Log::Info("click: {0}->{1}", N(data->state), N(TileStateEnum::UNLOCK));
-        UpdateDataRefresh(TileStateEnum::UNLOCK, nullptr);
-        BoardFx::PlayUnlockPop(GetNode());
-        TileEventHolder::ON_UNLOCK.Raise(data);
+        Unlock();
       } else {
         CoinShortage();
       }
       return;
     default:
-      // A dish: its detail window belongs to the dish windows, which open it through their own registration.
-      if (WindowMgr::INSTANCE != nullptr && WindowRegistry::Find("DishDetailWindow") != nullptr) {
-        WindowMgr::INSTANCE->ShowByName("DishDetailWindow");
+      if (WindowMgr::INSTANCE != nullptr) {
+        WindowMgr::INSTANCE->ShowTileWindow(data, this);
       }
       return;
   }
+}
+
+void MergeTile::Unlock() {
+  AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::UNLOCK_TILE, "");
+  Log::Info("click: {0}->{1}", N(data->state), N(TileStateEnum::UNLOCK));
+  UpdateDataRefresh(TileStateEnum::UNLOCK, nullptr);
+  BoardFx::PlayUnlockPop(GetNode());
+  if (EffectMgr::INSTANCE != nullptr) {
+    EffectMgr::INSTANCE->PlayClickLightRemoveFx(glm::vec2(GetNode().WorldPosition()));
+  }
+  TileEventHolder::ON_UNLOCK.Raise(data);
+}
+
+void MergeTile::UnlockByAd() {
+  if (SdkMgr::INSTANCE == nullptr) {
+    return;
+  }
+  Handle<MergeTile> self(this);
+  SdkMgr::INSTANCE->ShowRewardAd(UNLOCK_AD, [self](AdResultEnum result) {
+    // Only a video watched to its end opens the tile, and only a tile still waiting for it.
+    if (result != AdResultEnum::PLAY_SUCCESS || !self || !self->data ||
+        self->data->state != TileStateEnum::CAN_UNLOCK) {
+      return;
+    }
+    Log::Info("play ad success, unlock tile");
+    self->Unlock();
+  });
 }
 
 void MergeTile::CoinShortage() {
@@ -467,6 +545,9 @@ void MergeTile::OnEndDrag(PointerEvent& event) {
 }
 
 bool MergeTile::CanMoveTo(const MergeTile& target) const {
+  if (BoardGuide::INSTANCE != nullptr && target.data && !BoardGuide::INSTANCE->AllowsMoveTo(target.data->id)) {
+    return false;
+  }
   const TileStateEnum state = State();
   if (TileStateUtil::IsNormalDish(state)) {
     return target.CanPutNormalDish();
@@ -516,6 +597,11 @@ void MergeTile::MergeToTile(MergeTile& target) {
     AudioMgr::INSTANCE->PlayEffectSound(EffectSoundEnum::Synthesis, 1.0f);
   }
   target.LevelUpByMerge(*data);
+  if (target.data->dishData) {
+    AnalysisMgr::SendGameOperationEventById(Analysis::GameOperationEvent::MERGE_DISH,
+                                            std::to_string(target.data->dishData->id),
+                                            "lv" + std::to_string(target.data->dishData->level));
+  }
   UpdateDataRefresh(TileStateEnum::UNLOCK, nullptr);
 }
 
@@ -543,6 +629,9 @@ void MergeTile::LevelUpByMerge(TileData& anotherTileData) {
   BoardFx::PlayMerge(GetNode(), dishImg->GetNode());
   if (harvested.num > 0) {
     BoardFx::PlayDishFly(GetNode(), data->dishData->Config(), data->dishData->level, harvested.num);
+    if (EffectMgr::INSTANCE != nullptr) {
+      EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(harvested.dishId, harvested.num);
+    }
   }
 }
 
@@ -591,7 +680,6 @@ void MergeTile::TryMoveToDeleteArea() {
     tile->onChange.Raise(tile);
     if (self) {
       self->Refresh();
-      BoardFx::PlayCoinFly(self->GetNode(), at, 3);
     }
     DishDataEventHolder::ON_DELETE.Raise(dish);
   });

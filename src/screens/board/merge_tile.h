@@ -12,6 +12,7 @@
 
 namespace lk {
 
+class BuildingFlameRemoveFx;
 class Image;
 class LocalizationText;
 class MergeTileData;
@@ -53,6 +54,8 @@ class MergeTile : public Component,
   // Harvests both dishes into the inventory, bounces and rings, and raises this dish one level. The caller
   // empties the other tile.
   void LevelUpByMerge(TileData& anotherTileData);
+  // Builds the special dish of this head tile from its materials; the board redraws it on its next tick.
+  void Build();
   // The dish picture's world position, in canvas pixels.
   glm::vec2 DragTargetWorldPos() const;
   bool IsDragging() const { return isDragging; }
@@ -93,6 +96,10 @@ class MergeTile : public Component,
   void TryMoveToDeleteArea();
   void TryMoveToConveyor();
   void CoinShortage();
+  void Unlock();
+  void UnlockByAd();
+  void PlayBuildingFlameAnim(float seconds);
+  void StopBuildingFlameAnim();
 
   Handle<Image> bgImg;
   Handle<Image> dishImg;
@@ -106,6 +113,9 @@ class MergeTile : public Component,
   Handle<Node> progress;
   Handle<Node> levelBadge;
   Handle<LocalizationText> levelTxt;
+  // The portions a producing dish holds towards its capacity; gold once it is full.
+  Handle<Node> produceBar;
+  Handle<Image> produceFill;
 
   glm::vec2 normalTilePos{0.0f};
   glm::vec2 specialTilePos{0.0f};
@@ -115,6 +125,7 @@ class MergeTile : public Component,
   TweenHandle dishImgBuildTween;
   TweenHandle progressBuildTween;
   bool isPlayBuildAnim = false;
+  Handle<BuildingFlameRemoveFx> flameFx;
   std::shared_ptr<MergeTileData> data;
   TweenHandle progressTweener;
   float speed = 0.0f;

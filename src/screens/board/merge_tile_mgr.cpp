@@ -13,15 +13,23 @@
 #include "foundation/events/refresh_event_holder.h"
 #include "foundation/util/log.h"
 #include "presentation/events/tile_event_holder.h"
+#include "presentation/media/effect_mgr.h"
 #include "presentation/ui/drag_pos.h"
 #include "presentation/ui/window_mgr.h"
+#include "rules/events/user_event_holder.h"
+#include "rules/online/sdk/analysis_event.h"
+#include "rules/online/sdk/analysis_mgr.h"
 #include "rules/ports.h"
 #include "rules/records/config/dish_config.h"
 #include "rules/records/config/dish_config_mgr.h"
+#include "rules/records/model/dish_inventory_data.h"
 #include "rules/records/model/tile_data.h"
+#include "rules/records/profile/user_svr.h"
+#include "rules/records/service/svr_links.h"
 #include "rules/services/one_click_merge_svr.h"
 #include "rules/services/tile_svr.h"
 #include "screens/board/board_fx.h"
+#include "screens/board/board_guide.h"
 #include "screens/board/merge_tile.h"
 
 namespace lk {
@@ -42,12 +50,17 @@ void MergeTileMgr::OnDestroy() {
   RefreshEventHolder::ON_MAIN_REFRESH_UI.RemoveOwner(this);
   TileEventHolder::ON_TILE_DRAG.RemoveOwner(this);
   TileEventHolder::ON_TILE_DRAG_END.RemoveOwner(this);
+  TileEventHolder::ON_TILE_DRAG_BEGIN.RemoveOwner(this);
+  TileEventHolder::ON_UNLOCK.RemoveOwner(this);
+  UserEventHolder::ON_LEVEL_CHANGE.RemoveOwner(this);
   if (RefreshMgr::INSTANCE != nullptr) {
     RefreshMgr::INSTANCE->StopDelaysOf(this);
   }
   if (bound) {
     RulesPorts::addDishToBoard = nullptr;
     RulesPorts::removeDishFromBoard = nullptr;
+    SvrLinks::Get().playSellEffects = nullptr;
+    SvrLinks::Get().reportDishSold = nullptr;
   }
 }
 
@@ -92,6 +105,21 @@ void MergeTileMgr::BindRecords() {
   RefreshEventHolder::ON_MAIN_REFRESH_UI.Add(this, &MergeTileMgr::OnEachRefresh);
   TileEventHolder::ON_TILE_DRAG.Add(this, &MergeTileMgr::OnTileDrag);
   TileEventHolder::ON_TILE_DRAG_END.Add(this, &MergeTileMgr::OnTileDragEnd);
+  TileEventHolder::ON_TILE_DRAG_BEGIN.Add(this, &MergeTileMgr::OnTileDragBegin);
+  TileEventHolder::ON_UNLOCK.Add(this, &MergeTileMgr::OnTileUnlock);
+  UserEventHolder::ON_LEVEL_CHANGE.Add(this, &MergeTileMgr::OnLevelChange);
+  // A sale anywhere (board, belt, a dish window) throws its coins from where it happened and counts once.
+  SvrLinks::Get().playSellEffects = [](float x, float y, int dishId, const DishInventoryData& harvested) {
+    if (EffectMgr::INSTANCE != nullptr) {
+      EffectMgr::INSTANCE->PlayCoinFlyToBar(glm::vec2(x, y), EffectMgr::kCoinIcons, SortingLayerEnum::UI_EFFECT);
+      if (harvested.num > 0) {
+        EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(dishId, harvested.num);
+      }
+    }
+  };
+  SvrLinks::Get().reportDishSold = [](int dishId) {
+    AnalysisMgr::SendGameOperationEventById(Analysis::GameOperationEvent::SELL_DISH, std::to_string(dishId), "");
+  };
   RulesPorts::addDishToBoard = [this](const DishConfig& row, int level) { AddDish(row, level); };
   RulesPorts::removeDishFromBoard = [this](const DishConfig& row, int level) { return RemoveDish(row, level); };
   bound = true;
@@ -359,8 +387,91 @@ void MergeTileMgr::DoHarvestAnim() {
   });
 }
 
-void MergeTileMgr::OnEachRefresh(int) {
+void MergeTileMgr::OnEachRefresh(int ms) {
   ForEachTile([](MergeTile& tile) { tile.Refresh(); });
+  CheckMergeAnim(ms);
+}
+
+// -- Hints for a new player --
+
+void MergeTileMgr::CheckMergeAnim(int ms) {
+  if (UserSvr::INSTANCE == nullptr || UserSvr::INSTANCE->GetLevel() > HINT_MAX_LEVEL) {
+    return;
+  }
+  userNotOperationTime += ms;
+  if (isPlayFingerDrag) {
+    if (CheckShouldStopMergeAnim()) {
+      ResetUserNotOperationTime();
+    }
+    return;
+  }
+  if (userNotOperationTime < IDLE_HINT_MS) {
+    return;
+  }
+  FindCanMergeTile();
+  if (tutorialMergeTileList.size() == 2 && !isPlayFingerDrag) {
+    Log::Info("start finger drag");
+    isPlayFingerDrag = true;
+    if (BoardGuide::INSTANCE != nullptr) {
+      BoardGuide::INSTANCE->PlaySoftTutorialFingerDragAnimBySpeed(
+          glm::vec2(tutorialMergeTileList[0]->GetNode().WorldPosition()),
+          glm::vec2(tutorialMergeTileList[1]->GetNode().WorldPosition()), HINT_FINGER_SPEED);
+    }
+  }
+}
+
+bool MergeTileMgr::CheckShouldStopMergeAnim() const {
+  if (tutorialMergeTileList.size() != 2) {
+    return false;
+  }
+  const MergeTile& first = *tutorialMergeTileList[0];
+  const MergeTile& second = *tutorialMergeTileList[1];
+  return !TileStateUtil::IsDish(first.State()) || !TileStateUtil::IsDish(second.State()) || !first.Dish() ||
+         !second.Dish() || !first.Dish()->CanMergeWith(*second.Dish());
+}
+
+void MergeTileMgr::FindCanMergeTile() {
+  tutorialMergeTileList.clear();
+  ForEachTileAndFind([this](MergeTile& first) {
+    if (first.State() != TileStateEnum::NORMAL_DISH_PRODUCING || !first.Dish()) {
+      return false;
+    }
+    MergeTile* second = ForEachTileAndFind([&first](MergeTile& other) {
+      return &other != &first && other.State() == TileStateEnum::NORMAL_DISH_PRODUCING && other.Dish() &&
+             first.Dish()->CanMergeWith(*other.Dish());
+    });
+    if (second == nullptr) {
+      return false;
+    }
+    tutorialMergeTileList = {&first, second};
+    return true;
+  });
+}
+
+void MergeTileMgr::ResetUserNotOperationTime() {
+  Log::Info("reset user not operation");
+  isPlayFingerDrag = false;
+  userNotOperationTime = 0;
+  if (BoardGuide::INSTANCE != nullptr) {
+    BoardGuide::INSTANCE->StopSoftTutorialFinger();
+  }
+}
+
+void MergeTileMgr::OnTileDragBegin(const std::shared_ptr<MergeTileData>&) { ResetUserNotOperationTime(); }
+
+void MergeTileMgr::OnLevelChange(int level) {
+  if (level > HINT_MAX_LEVEL || BoardGuide::INSTANCE == nullptr) {
+    return;
+  }
+  if (MergeTile* tile = FindFirstCanUnlockTile()) {
+    BoardGuide::INSTANCE->ShowSoftUnlockTileTips(glm::vec2(tile->GetNode().WorldPosition()));
+  }
+}
+
+void MergeTileMgr::OnTileUnlock(const std::shared_ptr<MergeTileData>&) {
+  if (BoardGuide::INSTANCE != nullptr) {
+    BoardGuide::INSTANCE->HideSoftUnlockTileTips();
+  }
 }
 
 void MergeTileMgr::OnTileDrag(MergeTile& dragged, const DragPos&) {
@@ -376,6 +487,7 @@ void MergeTileMgr::OnTileDrag(MergeTile& dragged, const DragPos&) {
   if (MergeTile* under = FindTileByWorldPos(dragged.DragTargetWorldPos())) {
     under->UpdateColorAlpha(1.0f);
   }
+  ResetUserNotOperationTime();
 }
 
 void MergeTileMgr::OnTileDragEnd(const std::shared_ptr<MergeTileData>&) {

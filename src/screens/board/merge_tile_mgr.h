@@ -33,6 +33,11 @@ class MergeTileMgr : public Component, public SingleInstance<MergeTileMgr> {
   // The farthest a drop may land from a tile's centre and still count for it, in canvas pixels.
   static constexpr float FIND_TILE_DISTANCE = 96.0f;
   static constexpr float DRAG_FADE_ALPHA = 0.4f;
+  // A new player (up to this level) who has not dragged a dish for a while is shown a merge.
+  static constexpr int HINT_MAX_LEVEL = 2;
+  static constexpr int IDLE_HINT_MS = 15000;
+  // 1.5 world units a second.
+  static constexpr float HINT_FINGER_SPEED = 150.0f;
 
   void Bind(Binder& bind) override;
   void OnDestroy() override;
@@ -64,6 +69,8 @@ class MergeTileMgr : public Component, public SingleInstance<MergeTileMgr> {
 
   void OneClickMerge();
   void DoHarvestAnim();
+  bool IsPlayFingerDrag() const { return isPlayFingerDrag; }
+  int UserNotOperationTime() const { return userNotOperationTime; }
 
   void ForEachTile(const std::function<void(MergeTile&)>& action) const;
   MergeTile* ForEachTileAndFind(const std::function<bool(MergeTile&)>& test) const;
@@ -78,11 +85,21 @@ class MergeTileMgr : public Component, public SingleInstance<MergeTileMgr> {
   void OnEachRefresh(int ms);
   void OnTileDrag(MergeTile& tile, const DragPos& pos);
   void OnTileDragEnd(const std::shared_ptr<MergeTileData>& tile);
+  void OnTileDragBegin(const std::shared_ptr<MergeTileData>& tile);
+  void OnLevelChange(int level);
+  void OnTileUnlock(const std::shared_ptr<MergeTileData>& tile);
+  void CheckMergeAnim(int ms);
+  bool CheckShouldStopMergeAnim() const;
+  void FindCanMergeTile();
+  void ResetUserNotOperationTime();
 
   Handle<Node> tileParentTransform;
   std::array<std::vector<MergeTile*>, ROW_NUM> tileGroup;
   glm::vec2 diffPosBetweenNormalTileAndSpecialTile{0.0f};
   bool bound = false;
+  int userNotOperationTime = 0;
+  bool isPlayFingerDrag = false;
+  std::vector<MergeTile*> tutorialMergeTileList;
 };
 
 }  // namespace lk

@@ -17,6 +17,7 @@
 #include "foundation/util/log.h"
 #include "foundation/util/num_util.h"
 #include "presentation/events/anim_event.h"
+#include "presentation/ports.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_mgr.h"
 #include "presentation/ui/window_registry.h"
@@ -177,6 +178,11 @@ void TopUserBar::Bind(Binder& bind) {
 void TopUserBar::Init() {
   AddEvent();
   InitNum();
+  // Flying rewards land on the bar's counters.
+  PresentationPorts::itemFlyTarget = [](int itemType) {
+    return TopUserBar::INSTANCE != nullptr ? TopUserBar::INSTANCE->GetItemPoint(static_cast<ItemTypeEnum>(itemType))
+                                           : glm::vec2(0.0f);
+  };
 }
 
 void TopUserBar::AddEvent() {
@@ -203,6 +209,7 @@ void TopUserBar::AddEvent() {
 }
 
 void TopUserBar::OnDestroy() {
+  PresentationPorts::itemFlyTarget = nullptr;
   UserEventHolder::ON_EXP_CHANGE.RemoveOwner(this);
   UserEventHolder::ON_LEVEL_CHANGE.RemoveOwner(this);
   AchievementEvent::MAIN_ACHIEVEMENT_FINISH_EVENT.RemoveOwner(this);

@@ -49,7 +49,12 @@ TEST_F(BoardBeltTest, TheBeltOpensAtLevelSevenTakesAProducingDishAndGivesItBackT
   EXPECT_NE(Text("unlockBtnText").find("Lv.7"), std::string::npos) << Text("unlockBtnText");
   // While the belt is closed a dish dropped on it goes home.
   auto dish = Put(1, 0, 2);
+  // A press that does not move is a tap: it opens the dish's window, which closes again.
   DragTile(1, 1);
+  ASSERT_NE(driver->Find("NormalDishProducingWindow"), nullptr);
+  Tap("NormalDishProducingWindow/closeBtn");
+  Wait(0.5);
+  EXPECT_EQ(driver->Find("NormalDishProducingWindow"), nullptr);
   driver->Drag(driver->PointOf("tile1"), driver->PointOf("unlockButtonTransform"), 0.3);
   Wait(0.3);
   EXPECT_EQ(Tile(1).dishData, dish);

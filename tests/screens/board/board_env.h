@@ -58,7 +58,7 @@ class BoardEnv : public ::testing::Test {
   void Start() {
     game = std::make_unique<ServicesGame>();
     game->Start();
-    LocalizationMgr::INSTANCE.Init(LanguageEnum::CHINESE_TRADITIONAL);
+    LocalizationMgr::INSTANCE.Init(language);
     engine = std::make_unique<Engine>(time, LK_ASSET_DIR, 1);
     driver = std::make_unique<PlayDriver>(*engine, time);
     Node& persistent = engine->GetWorld().PersistentRoot();
@@ -127,6 +127,11 @@ class BoardEnv : public ::testing::Test {
     return WindowMgr::INSTANCE != nullptr ? WindowMgr::INSTANCE->CareWindowCount() : 0;
   }
 
+  // The language the screen is built in; LK_BOARD_LANGUAGE=en builds it in English, for pictures.
+  LanguageEnum language =
+      std::getenv("LK_BOARD_LANGUAGE") != nullptr && std::string(std::getenv("LK_BOARD_LANGUAGE")) == "en"
+          ? LanguageEnum::ENGLISH
+          : LanguageEnum::CHINESE_TRADITIONAL;
   TempDir dir;
   std::int64_t nowMs = SERVICE_NOON_MS;
   ManualTimeSource time{SERVICE_NOON_MS};

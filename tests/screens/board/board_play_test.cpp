@@ -59,9 +59,11 @@ TEST_F(BoardPlayTest, TwoBoughtDishesBuildMergeIntoOneOfLevelTwoAndTheirPortions
   EXPECT_GE(game->dishSvr.GetInventoryCnt(0), held);
   // The picture came back from the drag layer to its tile; the flying icons are on their way.
   EXPECT_EQ(driver->Find("tile1")->FindDeep("dishImg")->Parent()->Name(), "tile1");
-  EXPECT_NE(DragTileParent::INSTANCE->GetNode().FindDeep("FlyIcon"), nullptr);
+  EXPECT_NE(driver->Find("HarvestRemoveFx"), nullptr);
+  EXPECT_NE(driver->Find("HarvestViewRemoveFx"), nullptr);
   Wait(1.5);
-  EXPECT_EQ(DragTileParent::INSTANCE->GetNode().FindDeep("FlyIcon"), nullptr);
+  // Landed icons are back in their pool; the harvest line stays a little longer.
+  EXPECT_EQ(driver->Find("HarvestRemoveFx"), nullptr);
 
   // Harvest: what the level-2 dish made since goes to the inventory.
   Wait(first.prodTime[1] / 1000.0 * 2 + 1.0);
