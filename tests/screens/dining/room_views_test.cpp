@@ -9,7 +9,7 @@
 #include "rules/records/config/dish_config.h"
 #include "rules/records/config/store_scene_config_mgr.h"
 #include "rules/services/guest_svr.h"
-#include "screens/dining/effects/harvest_remove_fx.h"
+#include "screens/board/board_effects.h"
 #include "screens/dining/room/store_scene_tips_mgr.h"
 #include "screens/dining/windows/dialogue_bubble_window.h"
 #include "screens/dining/windows/unlock_new_guest_window.h"
