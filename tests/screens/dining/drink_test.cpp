@@ -61,6 +61,11 @@ TEST_F(DrinkTest, MachineListsDrinksAndOpensOnlyUnlockedOnes) {
   EXPECT_EQ(OpenWindow<DrinkStockWindow>(), nullptr) << "a locked drink only tells so";
   Tap(window->Items()[0]->GetNode());
   EXPECT_NE(OpenWindow<DrinkStockWindow>(), nullptr);
+  window->Remove();
+  Frames(1);
+  DrinkMachine::instance->Open(false);
+  Seconds(0.5);
+  EXPECT_EQ(OpenWindow<DrinkMachineWindow>()->Items().size(), 4u) << "the rows come back from their pool";
 }
 
 // The count starts at the largest of 250 to 100 units the coins cover, else at 50, and moves in steps of 50

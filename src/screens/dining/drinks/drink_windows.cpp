@@ -130,13 +130,15 @@ void DrinkMachineWindow::Start() {
   });
 }
 
-void DrinkMachineWindow::OnDestroy() {
+// The rows go back to their pool before the window itself is destroyed.
+void DrinkMachineWindow::RemoveEvent() {
   for (auto& item : drinkWindowItemGameObjList) {
     if (DrinkWindowItem* row = item.Get(); row != nullptr && ObjectMgr::INSTANCE != nullptr) {
       row->onClickEvent.Clear();
+      ObjectMgr::INSTANCE->Free(*row);
     }
   }
-  WindowBase::OnDestroy();
+  drinkWindowItemGameObjList.clear();
 }
 
 DrinkWindowItem* DrinkMachineWindow::GetFirstItemForTutorial() const {

@@ -56,7 +56,7 @@ class DrinkMachineWindow : public WindowBase {
  public:
   void Bind(Binder& bind) override;
   void Start() override;
-  void OnDestroy() override;
+  void RemoveEvent() override;
 
   DrinkWindowItem* GetFirstItemForTutorial() const;
   const std::vector<Handle<DrinkWindowItem>>& Items() const { return drinkWindowItemGameObjList; }
