@@ -28,6 +28,7 @@
 #include "screens/home_setup.h"
 #include "screens/shop/top_user_bar.h"
 #include "tests/rules/services/services_env.h"
+#include "tests/screens/dismiss_window.h"
 
 namespace lk::test {
 
@@ -122,6 +123,11 @@ class BoardEnv : public ::testing::Test {
       Tap("UserLevelUpWindow/sureBtn");
       Wait(0.4);
     }
+  }
+  bool DismissWindow(std::string_view name) {
+    const bool dismissed = test::DismissWindow(engine->GetWorld().SceneRoot(), name);
+    Wait(0.05);
+    return dismissed;
   }
   std::size_t OpenWindows() const {
     return WindowMgr::INSTANCE != nullptr ? WindowMgr::INSTANCE->CareWindowCount() : 0;

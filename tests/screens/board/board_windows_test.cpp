@@ -77,6 +77,7 @@ TEST_F(BoardWindowsTest, ABuildingDishCountsDownAndFinishingItPaysOnceAndOpensTh
   Tap("NormalDishBuildingWindow/fillUpBtn");
   EXPECT_EQ(game->userSvr.GetDiamond(), 3);
   EXPECT_EQ(Tile(1).state, TileStateEnum::NORMAL_DISH_BUILDING);
+  EXPECT_TRUE(DismissWindow("BankWindow")) << "the shortage offers diamonds over the window";
   Wait(0.6);
 
   Diamonds(4);
@@ -190,6 +191,7 @@ TEST_F(BoardWindowsTest, SellingABeltDishFromItsWindowLeavesNoGap) {
     game->userSvr.IncreaseExp(100);
   }
   Wait(0.1);
+  ConfirmLevelUps();
   Tap("unlockButtonTransform");
   ASSERT_TRUE(ConveyorTileMgr::INSTANCE->IsUnlock());
   const auto& belt = game->tileSvr.GetConveyorTileList();
@@ -230,6 +232,7 @@ TEST_F(BoardWindowsTest, TheFreeLevelUpOfferPlacesOnceRefundsWhenTheBoardFilledA
   // A level of five or more pays its own coins for the new best level.
   const int coinsAfterOffer = game->userSvr.GetCoin();
   EXPECT_FALSE(Open("FreeLevelUpWindow"));
+  EXPECT_TRUE(DismissWindow("NormalDishLevelUpWindow")) << "the new best level is celebrated";
 
   // The board fills up while the offer is open: the coins and the diamonds come back, nothing is placed.
   TapOpen("build" + std::to_string(BUN));

@@ -19,7 +19,6 @@
 #include "foundation/localization/localization_mgr.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/media/texture_mgr.h"
-#include "presentation/ui/window_base.h"
 #include "presentation/ui/window_mgr.h"
 #include "rules/records/profile/user_data.h"
 #include "screens/dining/characters/guest.h"
@@ -30,6 +29,7 @@
 #include "screens/dining/room/home_camera_mgr.h"
 #include "screens/dining/room/store_scene.h"
 #include "tests/rules/services/services_env.h"
+#include "tests/screens/dismiss_window.h"
 
 namespace lk::test {
 
@@ -163,17 +163,10 @@ class DiningFixture : public ::testing::Test {
     T* found = layers != nullptr ? layers->GetComponentInChildren<T>() : nullptr;
     return found != nullptr && !found->IsClosing() && !found->IsRemoved() ? found : nullptr;
   }
-  // Takes away the open window whose template root has this name (the offer a shortage opens, say); false
-  // when none is open.
   bool DismissWindow(std::string_view name) {
-    Node* node = engine->GetWorld().SceneRoot().FindDeep(name);
-    auto* window = node != nullptr ? node->GetComponent<WindowBase>() : nullptr;
-    if (window == nullptr || window->IsRemoved()) {
-      return false;
-    }
-    window->Remove();
+    const bool dismissed = test::DismissWindow(engine->GetWorld().SceneRoot(), name);
     Frames(1);
-    return true;
+    return dismissed;
   }
   void TapChild(const Node& parent, std::string_view name) {
     Node* child = parent.FindDeep(name);
