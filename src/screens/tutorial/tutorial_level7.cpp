@@ -122,8 +122,9 @@ void TutorialLevel7::StepThree() {
     gameTutorial->HideTips1();
     gameTutorial->HideDrawInputLayer();
     gameTutorial->HideFinger();
-    // The belt shows the dish in its first tile once it has laid itself out again.
-    Later(0.0, [this] { StepFour(); });
+    // The belt lays itself out again with the dish on its first tile, drawing its tiles afresh from the pool:
+    // the tile to point at is taken once that is done.
+    Later(BELT_SETTLE, [this] { StepFour(); });
   });
 }
 

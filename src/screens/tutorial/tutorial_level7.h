@@ -18,6 +18,7 @@ class TutorialLevel7 : public TutorialBase {
   LK_COMPONENT(TutorialLevel7)
  public:
   static constexpr float UNIT = 100.0f;
+  static constexpr double BELT_SETTLE = 0.1;
 
   glm::vec3 tipsPos{0.0f};
   Handle<MergeTile> firstMergeTile;

@@ -5,6 +5,8 @@
 #include "engine/input/pointer_input.h"
 #include "rules/records/model/tile_data.h"
 #include "screens/board/conveyor_tile_mgr.h"
+#include "screens/tutorial/game_tutorial.h"
+#include "screens/tutorial/tutorial_base.h"
 #include "tests/screens/board/board_env.h"
 
 namespace lk::test {
@@ -16,6 +18,11 @@ class BoardBeltTest : public BoardEnv {
   void ReachLevel(int level) {
     while (game->userSvr.GetLevel() < level) {
       game->userSvr.IncreaseExp(100);
+    }
+    Wait(0.1);
+    // Level 3 starts the room tutorial on the way; this test is about the belt, so that tutorial is let go.
+    if (GameTutorial::instance != nullptr && GameTutorial::instance->curTutorial) {
+      GameTutorial::instance->curTutorial->TutorialComplete();
     }
     Wait(0.1);
   }

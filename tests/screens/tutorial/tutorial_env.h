@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "screens/tutorial/game_tutorial.h"
 #include "screens/tutorial/game_tutorial_mgr.h"
+#include "screens/tutorial/game_tutorial_parts.h"
 #include "tests/screens/board/board_env.h"
 
 namespace lk::test {
