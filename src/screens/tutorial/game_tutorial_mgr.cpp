@@ -10,6 +10,7 @@
 #include "rules/events/user_event_holder.h"
 #include "screens/home_setup.h"
 #include "screens/tutorial/game_tutorial.h"
+#include "screens/tutorial/soft_hint_driver.h"
 #include "screens/tutorial/tutorial_beginner.h"
 #include "screens/tutorial/tutorial_level10.h"
 #include "screens/tutorial/tutorial_level15.h"
@@ -36,6 +37,7 @@ void StartScript() {
 LK_HOME_SETUP(HomeSetup::TUTORIAL, "tutorial manager", [](Node& sceneRoot) {
   Engine::Get().Templates().Instantiate(OVERLAY, sceneRoot);
   sceneRoot.AddChild("GameTutorialMgr").AddComponent<GameTutorialMgr>().Init();
+  sceneRoot.AddChild("SoftHintDriver").AddComponent<SoftHintDriver>().Init();
   HomeSetup::showTutorialBeginner = [] {
     if (GameTutorialMgr::INSTANCE != nullptr) {
       GameTutorialMgr::INSTANCE->ShowTutorialBeginner();
