@@ -137,9 +137,9 @@ void GameTutorial::FocusByWorldPos(glm::vec2 worldPos, glm::vec2 size, FocusShap
 }
 
 void GameTutorial::PlaceMask(Node& mask, glm::vec2 center, glm::vec2 extent) {
-  mask.SetActive(true);
+  // A mask whose extent is not positive (the hole reaches or passes that edge) covers nothing.
+  mask.SetActive(extent.x > 0.0f && extent.y > 0.0f);
   mask.SetLocalPosition(center);
-  // A mask whose extent is negative (the hole passes that edge) covers nothing.
   mask.SetSize(glm::max(extent, glm::vec2(0.0f)));
 }
 
