@@ -142,6 +142,21 @@ TEST_F(GameTutorialTest, InputLayersStackMasksDragTapAnywhereAndBlock) {
       {&MergeTileMgr::INSTANCE->FindTileById(1)->GetNode(), &MergeTileMgr::INSTANCE->FindTileById(2)->GetNode()});
   DragBetween("tile1", "tile2");
   EXPECT_EQ(Tile(2).dishData->level, 2);
+  // The drop limit holds even where the drag layer would let the dish go: no move onto an unlimited empty tile.
+  o.HideDrawInputLayer();
+  Node& t1 = MergeTileMgr::INSTANCE->FindTileById(1)->GetNode();
+  Node& t2 = MergeTileMgr::INSTANCE->FindTileById(2)->GetNode();
+  Node& t4 = MergeTileMgr::INSTANCE->FindTileById(4)->GetNode();
+  game->userSvr.Get().level = 9;
+  Put(4, 0, 1, TileStateEnum::UNLOCK);
+  Tile(4).dishData = nullptr;
+  o.ShowDrawInputLayer({&t1, &t2, &t4});
+  o.SetDropLimit({MergeTileMgr::INSTANCE->FindTileById(1), MergeTileMgr::INSTANCE->FindTileById(2)});
+  DragBetween("tile2", "tile4");
+  EXPECT_EQ(Tile(2).state, TileStateEnum::NORMAL_DISH_PRODUCING);
+  EXPECT_EQ(Tile(4).state, TileStateEnum::UNLOCK);
+  DragBetween("tile2", "tile1");  // a listed empty tile takes it
+  EXPECT_EQ(Tile(1).state, TileStateEnum::NORMAL_DISH_PRODUCING);
   o.HideDrawInputLayer();
   o.ShowDrawInputLayer({});
   Put(3, 0, 2);
