@@ -2,6 +2,7 @@
 // target is still alive, since a port may be called while the game is going down.
 
 #include "app/app_parts.h"
+#include "app/application.h"
 #include "app/main_manager.h"
 #include "app/startup_hooks.h"
 #include "foundation/clock/refresh_mgr.h"
@@ -49,6 +50,15 @@ void WireApplication(AppParts& parts) {
   StartupHooks::recoveryNewestBackupDataIfNeed = [](const UserBackupDataDTO& backup) {
     if (BackupDataRecoverySvr::INSTANCE != nullptr)
       BackupDataRecoverySvr::INSTANCE->RecoveryNewestBackupDataIfNeed(&backup);
+  };
+  // The earlier release's saved game, looked for when the first play of this device asks for it.
+  StartupHooks::legacyRecoveryAllData = [&parts] {
+    if (!parts.legacyDataRecoverySvr) {
+      const Application& app = Application::Get();
+      parts.legacyDataRecoverySvr = std::make_unique<LegacyDataRecoverySvr>(
+          LegacyDataRecoverySvr::ResolveDbPath(app.GetSettings().legacyDbPath, app.DataDir()));
+    }
+    parts.legacyDataRecoverySvr->RecoveryAllData();
   };
   links.saveLevelToServer = [](int level) {
     if (HttpServerMgr::INSTANCE != nullptr) HttpServerMgr::INSTANCE->SaveLevel(level, nullptr, nullptr);
