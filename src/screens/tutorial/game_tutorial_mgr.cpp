@@ -38,11 +38,15 @@ LK_HOME_SETUP(HomeSetup::TUTORIAL, "tutorial manager", [](Node& sceneRoot) {
   Engine::Get().Templates().Instantiate(OVERLAY, sceneRoot);
   sceneRoot.AddChild("GameTutorialMgr").AddComponent<GameTutorialMgr>().Init();
   sceneRoot.AddChild("SoftHintDriver").AddComponent<SoftHintDriver>().Init();
-  HomeSetup::showTutorialBeginner = [] {
-    if (GameTutorialMgr::INSTANCE != nullptr) {
-      GameTutorialMgr::INSTANCE->ShowTutorialBeginner();
-    }
-  };
+  // The hook asks whichever manager the current home scene has, so it is set once and may be replaced (a test
+  // counts the calls in its place).
+  if (!HomeSetup::showTutorialBeginner) {
+    HomeSetup::showTutorialBeginner = [] {
+      if (GameTutorialMgr::INSTANCE != nullptr) {
+        GameTutorialMgr::INSTANCE->ShowTutorialBeginner();
+      }
+    };
+  }
 });
 
 }  // namespace
