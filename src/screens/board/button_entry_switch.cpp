@@ -15,6 +15,7 @@
 #include "rules/events/user_event_holder.h"
 #include "rules/records/model/tile_data.h"
 #include "rules/records/profile/user_svr.h"
+#include "screens/tutorial/game_tutorial.h"
 
 namespace lk {
 
@@ -179,6 +180,10 @@ void ButtonEntrySwitch::OnDestroy() {
 
 void ButtonEntrySwitch::HideNormalShowSpecial(const std::shared_ptr<MergeTileData>& data) {
   if (data && !TileStateUtil::IsNormalDish(data->state)) {
+    return;
+  }
+  // No sale while a tutorial leads the dish somewhere.
+  if (GameTutorial::instance != nullptr && GameTutorial::instance->isInHardTutorial) {
     return;
   }
   normalPart->SetActive(false);

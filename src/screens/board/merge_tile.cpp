@@ -32,6 +32,7 @@
 #include "screens/board/drag_tile_parent.h"
 #include "screens/board/merge_tile_mgr.h"
 #include "screens/board/sell_dish_confirm_window.h"
+#include "screens/tutorial/game_tutorial.h"
 
 namespace lk {
 
@@ -467,6 +468,10 @@ void MergeTile::OnEndDrag(PointerEvent& event) {
 }
 
 bool MergeTile::CanMoveTo(const MergeTile& target) const {
+  // A tutorial may keep dishes to the tiles it points at.
+  if (GameTutorial::instance != nullptr && !GameTutorial::instance->CanDropOn(target)) {
+    return false;
+  }
   const TileStateEnum state = State();
   if (TileStateUtil::IsNormalDish(state)) {
     return target.CanPutNormalDish();
