@@ -5,8 +5,6 @@
 #include "engine/input/pointer_input.h"
 #include "rules/records/model/tile_data.h"
 #include "screens/board/conveyor_tile_mgr.h"
-#include "screens/tutorial/game_tutorial.h"
-#include "screens/tutorial/tutorial_base.h"
 #include "tests/screens/board/board_env.h"
 
 namespace lk::test {
@@ -21,11 +19,8 @@ class BoardBeltTest : public BoardEnv {
     }
     Wait(0.1);
     ConfirmLevelUps();
-    // Level 3 starts the room tutorial on the way; this test is about the belt, so that tutorial is let go.
-    if (GameTutorial::instance != nullptr && GameTutorial::instance->curTutorial) {
-      GameTutorial::instance->curTutorial->TutorialComplete();
-    }
-    Wait(0.1);
+    // Levels 3, 5 and 7 start their tutorials on the way; this test is about the belt.
+    LetTutorialsGo();
   }
   // Lifts a belt dish as a finger does, first downwards off the belt, then across to a board tile.
   void LiftOffBelt(const std::string& belt, const std::string& tile) {

@@ -27,6 +27,8 @@
 #include "screens/board/merge_tile_mgr.h"
 #include "screens/home_setup.h"
 #include "screens/shop/top_user_bar.h"
+#include "screens/tutorial/game_tutorial.h"
+#include "screens/tutorial/tutorial_base.h"
 #include "tests/rules/services/services_env.h"
 
 namespace lk::test {
@@ -121,6 +123,17 @@ class BoardEnv : public ::testing::Test {
     for (int i = 0; i < 50 && driver->Find("UserLevelUpWindow/sureBtn") != nullptr; ++i) {
       Tap("UserLevelUpWindow/sureBtn");
       Wait(0.4);
+    }
+  }
+  // Lets go of the tutorials that levels reached on the way started (one after the other, as they queue), for
+  // tests about something else.
+  void LetTutorialsGo() {
+    for (int turn = 0; turn < 6 && GameTutorial::instance != nullptr; ++turn) {
+      GameTutorial& overlay = *GameTutorial::instance;
+      if (overlay.isInHardTutorial && overlay.curTutorial) {
+        overlay.curTutorial->TutorialComplete();
+      }
+      Wait(0.1);
     }
   }
   std::size_t OpenWindows() const {

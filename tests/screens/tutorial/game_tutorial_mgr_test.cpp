@@ -72,7 +72,9 @@ TEST_F(GameTutorialMgrTest, LevelsThreeToFiveAtOnceRunBothTutorialsInTurnAndLeav
   for (int level : {3, 4, 5}) {
     LevelTo(level);
   }
-  WindowEventHolder::USER_LEVEL_UP_WINDOW_CLOSE.Raise();
+  // The level-up windows open over the room tutorial; confirming them queues the study tutorial behind it.
+  Wait(0.5);
+  ConfirmLevelUps();
   EXPECT_EQ(Overlay().StartTutorial<TutorialLevel5>(), nullptr);  // a second one queues and returns none
   EXPECT_EQ(Overlay().QueuedCount(), 2u);
   ASSERT_TRUE(Runs<TutorialLevel3>());

@@ -68,7 +68,8 @@ TEST_F(SoftHintTest, HarvestAndUnlockBubblesFollowTheBoard) {
 
   SetLevel(2);
   UserEventHolder::ON_LEVEL_CHANGE.Raise(2);
-  Wait(0.1);
+  Wait(0.5);
+  ConfirmLevelUps();
   ASSERT_TRUE(Visible(o.softUnlockTipsTipsTransform));
   EXPECT_EQ(glm::vec2(o.softUnlockTipsTipsTransform->WorldPosition()), driver->PointOf("tile0") + glm::vec2(0, 50));
   game->userSvr.IncreaseCoin(100000);

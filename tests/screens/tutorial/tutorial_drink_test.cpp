@@ -110,7 +110,8 @@ const Fake FAKES[] = {
 
 class TutorialDrinkTest : public TutorialEnv {
  protected:
-  void StartWithMachine() {
+  // False when the game has its own drink windows, which these stand-ins would hide.
+  bool StartWithMachine() {
     Start();
     static const bool parts = [] {
       ComponentRegistry::Register("FakeDrinkRow", [] { return std::unique_ptr<Component>(new FakeDrinkRow); });
@@ -119,7 +120,7 @@ class TutorialDrinkTest : public TutorialEnv {
     (void)parts;
     for (const Fake& fake : FAKES) {
       if (WindowRegistry::Find(fake.type) != nullptr && WindowRegistry::Find(fake.type)->path.rfind("text:", 0) != 0) {
-        GTEST_SKIP() << "the game has its own " << fake.type;
+        return false;
       }
       ComponentRegistry::Register(fake.type, fake.factory);
       engine->Templates()
@@ -137,12 +138,15 @@ class TutorialDrinkTest : public TutorialEnv {
         this, [] { WindowMgr::INSTANCE->ShowByName("DrinkMachineWindow"); });
     fakeMachine = &machine.AddComponent<FakeDrinkMachine>();
     Wait(0.05);
+    return true;
   }
   FakeDrinkMachine* fakeMachine = nullptr;
 };
 
 TEST_F(TutorialDrinkTest, TheDrinkTutorialLeadsToAWonFirstRound) {
-  StartWithMachine();
+  if (!StartWithMachine()) {
+    GTEST_SKIP() << "the game has its own drink windows";
+  }
   ASSERT_NE(Overlay().StartTutorial<TutorialLevel4>(), nullptr);
   Wait(0.05);
   ASSERT_TRUE(Running());

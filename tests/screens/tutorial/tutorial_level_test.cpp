@@ -3,6 +3,7 @@
 #include "engine/widgets/button.h"
 #include "presentation/events/tile_event_holder.h"
 #include "presentation/events/window_event_holder.h"
+#include "presentation/ui/window_registry.h"
 #include "rules/events/user_event_holder.h"
 #include "rules/records/enums/scene_enums.h"
 #include "screens/board/conveyor_tile_mgr.h"
@@ -29,7 +30,8 @@ class TutorialLevelTest : public TutorialEnv {
   void Reach(int level) {
     SetLevel(level);
     UserEventHolder::ON_LEVEL_CHANGE.Raise(level);
-    WindowEventHolder::USER_LEVEL_UP_WINDOW_CLOSE.Raise();
+    Wait(0.5);
+    ConfirmLevelUps();
     Wait(0.1);
   }
   glm::vec2 FocusCentre() { return glm::vec2(Overlay().focusAreaCenterRt->WorldPosition()); }
@@ -155,7 +157,13 @@ TEST_F(TutorialLevelTest, TutorialsWhoseWindowsAreMissingCompleteAndFreeTheInput
   Start();
   const int guestFirst = GuestMgr::INSTANCE->guestFirstSwitch;
   const int waiterTip = DemandMgr::INSTANCE->waiterTipSwitch;
-  for (int level : {5, 10, 15}) {
+  int tried = 0;
+  for (auto [level, window] :
+       {std::pair{5, "BusinessSkillWindow"}, std::pair{10, "ShopWindow"}, std::pair{15, "DishHandbookDetailWindow"}}) {
+    if (WindowRegistry::Find(window) != nullptr) {
+      continue;  // that window is there: its tutorial is played through elsewhere
+    }
+    ++tried;
     SCOPED_TRACE(level);
     Reach(level);
     if (FingerShown()) TapFinger();
@@ -166,9 +174,16 @@ TEST_F(TutorialLevelTest, TutorialsWhoseWindowsAreMissingCompleteAndFreeTheInput
     EXPECT_EQ(GuestMgr::INSTANCE->guestFirstSwitch, guestFirst);
     EXPECT_EQ(DemandMgr::INSTANCE->waiterTipSwitch, waiterTip);
   }
-  ASSERT_NE(GameTutorial::instance->StartTutorial<TutorialLevel4>(), nullptr);
-  Wait(0.1);
-  EXPECT_FALSE(Running());
+  if (WindowRegistry::Find("DrinkMachineWindow") == nullptr ||
+      StoreScene::INSTANCE->GetNode().FindDeep("drinkMachineBtn") == nullptr) {
+    ++tried;
+    ASSERT_NE(GameTutorial::instance->StartTutorial<TutorialLevel4>(), nullptr);
+    Wait(0.1);
+    EXPECT_FALSE(Running());
+  }
+  if (tried == 0) {
+    GTEST_SKIP() << "every window these tutorials need is there";
+  }
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ class TutorialWindowTest : public TutorialEnv {
   void Reach(int level) {
     SetLevel(level);
     UserEventHolder::ON_LEVEL_CHANGE.Raise(level);
-    WindowEventHolder::USER_LEVEL_UP_WINDOW_CLOSE.Raise();
+    Wait(0.5);
+    ConfirmLevelUps();
     Wait(0.1);
   }
   static inline std::set<std::string> registered;
