@@ -142,6 +142,11 @@ void Application::InitStore() {
   LocalStorageUtil::Init(dataDir, StorageKeys{settings.storageKey, settings.storageKeyAppend});
 }
 
+bool Application::OpenStore() {
+  InitStore();
+  return LocalStorageUtil::IsReady();
+}
+
 void Application::UpdateConfigCopies(std::function<void()> done) {
   parts->configVersionMgr.Init(parts->configRemote.get(), std::move(done));
 }

@@ -14,6 +14,7 @@ class Node;
 class HomeSetup {
  public:
   enum Step {
+    MEDIA = 10,
     MALL = 20,
     TOP_BAR = 30,
     ENTRY_BAR = 40,

@@ -13,7 +13,11 @@
 namespace lk {
 namespace {
 
-void RequireStore() {
+// Before the first frame the game has not opened its store yet; it is opened early, as the game will find it.
+void RequireStore(PlayContext& c) {
+  if (!LocalStorageUtil::IsReady() && c.game.GetEngine().GetClocks().FrameCount() == 0) {
+    c.game.OpenStore();
+  }
   if (!LocalStorageUtil::IsReady()) {
     throw PlayError("the store is not open");
   }
@@ -31,9 +35,9 @@ nlohmann::json AsValue(const std::optional<std::string>& text) {
   return parsed;
 }
 
-LK_PLAY_COMMAND("doc", [](PlayContext&, const PlayArgs& a) {
+LK_PLAY_COMMAND("doc", [](PlayContext& c, const PlayArgs& a) {
   const std::string& key = a.At(0, "a key");
-  RequireStore();
+  RequireStore(c);
   if (FoundationPorts::saveMarkedDocuments) {
     FoundationPorts::saveMarkedDocuments();
   }
@@ -50,7 +54,7 @@ LK_PLAY_COMMAND("put", [](PlayContext& c, const PlayArgs& a) {
   if (c.game.GetEngine().GetClocks().FrameCount() > 0) {
     throw PlayError("put works only before the first frame");
   }
-  RequireStore();
+  RequireStore(c);
   if (!LocalStorageUtil::SaveStr(key, a.rest.substr(json))) {
     throw PlayError("the store refused " + key);
   }

@@ -35,6 +35,9 @@ class Game {
   // What playtest's `ui` reports: the current scene's name and the windows open, in order of opening.
   virtual std::string SceneName() const { return ""; }
   virtual std::vector<std::string> OpenWindows() const { return {}; }
+  // Opens the device's store ahead of the game's own start-up, for tools that read or set documents before the
+  // first frame; false when the game keeps no store.
+  virtual bool OpenStore() { return false; }
 
   using Factory = std::function<std::unique_ptr<Game>(const GameContext&)>;
   static bool Register(std::string name, int rank, Factory factory);

@@ -11,6 +11,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "foundation/util/log.h"
+#include "presentation/events/anim_event.h"
 #include "presentation/media/effect_players.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/ports.h"
@@ -106,6 +107,12 @@ void EffectMgr::PlayDiamondFly(int changeNum, glm::vec2 targetPos, std::function
   const char* typeName = changeNum >= 30 ? kManyDiamonds : changeNum >= 6 ? kSomeDiamonds : kLittleDiamonds;
   if (auto* fx = TakeEffect<IDiamondBurstFx>(typeName, &GetNode())) {
     fx->PlayBurst(changeNum, start, targetPos, std::move(complete));
+    return;
+  }
+  // With no burst to show, the diamonds land at once, so the counters and whoever waits for them go on.
+  AnimEvent::ON_DIAMOND_CHANGE_ANIM_END.Raise(changeNum);
+  if (complete) {
+    complete();
   }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
-#include "presentation/media/object_mgr.h"
 #include "screens/board/bottom_mgr.h"
 #include "screens/board/button_entry_switch.h"
 #include "screens/board/conveyor_tile_mgr.h"
@@ -17,10 +16,6 @@ namespace {
 constexpr const char* HOME_BOARD = "Prefab/Home/Board/HomeBoard";
 
 LK_HOME_SETUP(HomeSetup::ENTRY_BAR, "entry bar", [](Node& sceneRoot) {
-  // The build lists draw their buttons from pools; the home scene keeps them when the application has none.
-  if (ObjectMgr::INSTANCE == nullptr) {
-    sceneRoot.AddChild("ObjectMgr").AddComponent<ObjectMgr>();
-  }
   Engine::Get().Templates().Instantiate(HOME_BOARD, sceneRoot);
   if (ButtonEntrySwitch::INSTANCE != nullptr) {
     ButtonEntrySwitch::INSTANCE->Init();

@@ -19,6 +19,7 @@
 #include "foundation/localization/localization_mgr.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/media/texture_mgr.h"
+#include "presentation/ui/window_base.h"
 #include "presentation/ui/window_mgr.h"
 #include "rules/records/profile/user_data.h"
 #include "screens/dining/characters/guest.h"
@@ -161,6 +162,18 @@ class DiningFixture : public ::testing::Test {
     Node* layers = engine->GetWorld().SceneRoot().FindDeep("WindowMgr");
     T* found = layers != nullptr ? layers->GetComponentInChildren<T>() : nullptr;
     return found != nullptr && !found->IsClosing() && !found->IsRemoved() ? found : nullptr;
+  }
+  // Takes away the open window whose template root has this name (the offer a shortage opens, say); false
+  // when none is open.
+  bool DismissWindow(std::string_view name) {
+    Node* node = engine->GetWorld().SceneRoot().FindDeep(name);
+    auto* window = node != nullptr ? node->GetComponent<WindowBase>() : nullptr;
+    if (window == nullptr || window->IsRemoved()) {
+      return false;
+    }
+    window->Remove();
+    Frames(1);
+    return true;
   }
   void TapChild(const Node& parent, std::string_view name) {
     Node* child = parent.FindDeep(name);

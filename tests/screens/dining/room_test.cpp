@@ -69,6 +69,7 @@ TEST_F(RoomTest, DragToTheLeftRoomAndBuyIt) {
   Tap(*coinButton);
   EXPECT_FALSE(left.Unlock()) << "100 coins do not buy the room";
   EXPECT_EQ(game->userSvr.GetCoin(), 100);
+  EXPECT_TRUE(DismissWindow("SubsidyWindow")) << "the shortage offers coins over the room";
   const int price = game->storeSceneSvr.GetUnlockCost(0);
   game->userSvr.IncreaseCoin(price);
   Tap(*coinButton);

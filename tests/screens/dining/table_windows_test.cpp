@@ -107,6 +107,7 @@ TEST_F(TableWindowsTest, BuyingRaisesTheLevelAndTheRoomShowsIt) {
   TapChild(update->GetNode(), "updateBtn");
   EXPECT_EQ(game->tableSvr.GetTableLevel(1), 3) << "5000 coins do not buy 75000";
   EXPECT_EQ(game->userSvr.GetCoin(), 5000);
+  EXPECT_TRUE(DismissWindow("SubsidyWindow")) << "the shortage offers coins over the window";
   EXPECT_EQ(OpenWindow<TableUpdateWindow>(), update);
 
   game->userSvr.IncreaseCoin(100000);

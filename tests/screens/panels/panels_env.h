@@ -23,10 +23,6 @@ namespace lk::test {
 // level-20 save) and open windows through the pointer.
 class PanelsEnv : public BoardEnv {
  protected:
-  void Start() {
-    BoardEnv::Start();
-    engine->GetWorld().PersistentRoot().AddChild("TextureMgr").AddComponent<TextureMgr>();
-  }
   // Stores a document as the game would find it at start.
   static void Put(const std::string& key, const std::string& json) {
     ASSERT_TRUE(LocalStorageUtil::SaveStr(key, json));

@@ -309,4 +309,13 @@ const PropData* PropWindow::GetAimPropData(int index) const {
   return &list[static_cast<std::size_t>(index)];
 }
 
+void PropWindow::IteratePropDataList(const std::function<void(const PropData&)>& action) const {
+  if (!action) {
+    return;
+  }
+  for (const PropData& prop : UserPropDataList()) {
+    action(prop);
+  }
+}
+
 }  // namespace lk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -83,6 +84,8 @@ class PropWindow : public WindowBase {
   void NoPropTipsCheck();
   void NoPropTipsState(bool show);
   const PropData* GetAimPropData(int index) const;
+  // Runs `action` on every owned prop, in order.
+  void IteratePropDataList(const std::function<void(const PropData&)>& action) const;
   PropItem* RowOf(int propId) const;
 
  private:

@@ -193,9 +193,12 @@ TEST_F(TaskWindowTest, ClaimingTheLastTaskGivesWayToTheReachedWindowWhichHasAlre
   EXPECT_EQ(Text("newAchievementTimeText"), ReachAchievementWindow::FormatDate(nowMs));
   EXPECT_EQ(upgrades, 0);
   Tap("getRewardBtn");
-  // With no flight to wait for, the move to the new scene starts with the press.
-  EXPECT_EQ(upgrades, 1);
   EXPECT_TRUE(reached->IsClosing());
+  // The move to the new scene waits for the diamonds to land on their counter, after the window has gone.
+  for (int i = 0; i < 60 && upgrades == 0; ++i) Wait(0.1);
+  EXPECT_EQ(upgrades, 1);
+  Wait(3.0);
+  EXPECT_EQ(upgrades, 1);
   StoreSceneEventHolder::ON_STORE_SCENE_UPGRADE.RemoveOwner(this);
 }
 

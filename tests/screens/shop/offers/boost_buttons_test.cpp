@@ -26,6 +26,7 @@ class BoostButtonsTest : public OffersEnv {
   void ReachLevel(int level) {
     while (game->userSvr.GetLevel() < level) game->userSvr.IncreaseExp(10);
     Wait(0.1);
+    ConfirmLevelUps();
   }
   void GivePermanent(PropTypeEnum type) {
     game->buffSvr.AddBuffWithMerge(game->buffSvr.CreateBuffData(type, BuffData::PERMANENT));

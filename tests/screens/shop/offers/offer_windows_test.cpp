@@ -45,6 +45,8 @@ TEST_F(OfferWindowsTest, EveryWindowOfTheGameBuildsFromItsTemplate) {
 TEST_F(OfferWindowsTest, OurWindowsShowCleanlyInChineseAndEnglish) {
   StartHome();
   while (game->userSvr.GetLevel() < 10) game->userSvr.IncreaseExp(10);
+  Wait(0.1);
+  ConfirmLevelUps();
   game->userSvr.IncreaseDiamond(100, false);
   game->tileSvr.NonFirstTimeInit(4 * HOUR);
   Put(1, 1, 4);
