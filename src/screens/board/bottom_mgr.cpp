@@ -7,6 +7,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "foundation/clock/refresh_mgr.h"
 #include "foundation/util/log.h"
 #include "rules/events/dish_data_event_holder.h"
@@ -202,6 +203,26 @@ int BottomMgr::ScrollToFirstFormulaUnlockNormalDishButtonAndGetIndex() {
     normalList->ScrollTo(index);
   }
   return index;
+}
+
+namespace {
+
+BuildDishButtonRender* RenderAt(const BottomScrollList& list, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list.Count()) {
+    return nullptr;
+  }
+  return dynamic_cast<BuildDishButtonRender*>(list.GetRender(static_cast<std::size_t>(index)));
+}
+
+}  // namespace
+
+BuildDishButtonRender* BottomMgr::GetBuildNormalDishButton(int index) const { return RenderAt(*normalList, index); }
+
+BuildDishButtonRender* BottomMgr::GetBuildSpecialDishButton(int index) const { return RenderAt(*specialList, index); }
+
+void BottomMgr::EnableHorizontal(bool enable) {
+  normalList->View().SetEnabled(enable);
+  specialList->View().SetEnabled(enable);
 }
 
 }  // namespace lk

@@ -80,6 +80,11 @@ class BottomMgr : public Component, public SingleInstance<BottomMgr> {
   void Fill();
   void ChangeBottomScrollList(bool showNormalDish);
   int ScrollToFirstFormulaUnlockNormalDishButtonAndGetIndex();
+  // The view of a build button by its place in the list; null while it is scrolled out of sight.
+  BuildDishButtonRender* GetBuildNormalDishButton(int index) const;
+  BuildDishButtonRender* GetBuildSpecialDishButton(int index) const;
+  // Lets the player scroll both lists sideways, or holds them still (the buttons still take taps).
+  void EnableHorizontal(bool enable);
 
  private:
   Handle<BottomNormalDishScrollList> normalList;

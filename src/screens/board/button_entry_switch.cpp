@@ -22,6 +22,7 @@
 #include "rules/records/profile/user_svr.h"
 #include "rules/services/table_svr.h"
 #include "screens/board/board_guide.h"
+#include "screens/tutorial/game_tutorial.h"
 
 namespace lk {
 
@@ -222,8 +223,9 @@ void ButtonEntrySwitch::HideNormalShowSpecial(const std::shared_ptr<MergeTileDat
   if (data && !TileStateUtil::IsNormalDish(data->state)) {
     return;
   }
-  // A hard tutorial keeps every dish on the board.
-  if (BoardGuide::INSTANCE != nullptr && BoardGuide::INSTANCE->isInHardTutorial) {
+  // No sale while a tutorial leads the dish somewhere.
+  if ((BoardGuide::INSTANCE != nullptr && BoardGuide::INSTANCE->isInHardTutorial) ||
+      (GameTutorial::instance != nullptr && GameTutorial::instance->isInHardTutorial)) {
     return;
   }
   normalPart->SetActive(false);

@@ -38,6 +38,7 @@
 #include "screens/board/drag_tile_parent.h"
 #include "screens/board/merge_tile_mgr.h"
 #include "screens/board/sell_dish_confirm_window.h"
+#include "screens/tutorial/game_tutorial.h"
 
 namespace lk {
 
@@ -546,6 +547,10 @@ void MergeTile::OnEndDrag(PointerEvent& event) {
 
 bool MergeTile::CanMoveTo(const MergeTile& target) const {
   if (BoardGuide::INSTANCE != nullptr && target.data && !BoardGuide::INSTANCE->AllowsMoveTo(target.data->id)) {
+    return false;
+  }
+  // A tutorial may keep dishes to the tiles it points at.
+  if (GameTutorial::instance != nullptr && !GameTutorial::instance->CanDropOn(target)) {
     return false;
   }
   const TileStateEnum state = State();

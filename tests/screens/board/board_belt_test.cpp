@@ -19,6 +19,8 @@ class BoardBeltTest : public BoardEnv {
     }
     Wait(0.1);
     ConfirmLevelUps();
+    // Levels 3, 5 and 7 start their tutorials on the way; this test is about the belt.
+    LetTutorialsGo();
   }
   // Lifts a belt dish as a finger does, first downwards off the belt, then across to a board tile.
   void LiftOffBelt(const std::string& belt, const std::string& tile) {

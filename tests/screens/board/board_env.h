@@ -27,6 +27,8 @@
 #include "screens/board/merge_tile_mgr.h"
 #include "screens/home_setup.h"
 #include "screens/shop/top_user_bar.h"
+#include "screens/tutorial/game_tutorial.h"
+#include "screens/tutorial/tutorial_base.h"
 #include "tests/rules/services/services_env.h"
 #include "tests/screens/dismiss_window.h"
 
@@ -128,6 +130,17 @@ class BoardEnv : public ::testing::Test {
     const bool dismissed = test::DismissWindow(engine->GetWorld().SceneRoot(), name);
     Wait(0.05);
     return dismissed;
+  }
+  // Lets go of the tutorials that levels reached on the way started (one after the other, as they queue), for
+  // tests about something else.
+  void LetTutorialsGo() {
+    for (int turn = 0; turn < 6 && GameTutorial::instance != nullptr; ++turn) {
+      GameTutorial& overlay = *GameTutorial::instance;
+      if (overlay.isInHardTutorial && overlay.curTutorial) {
+        overlay.curTutorial->TutorialComplete();
+      }
+      Wait(0.1);
+    }
   }
   std::size_t OpenWindows() const {
     return WindowMgr::INSTANCE != nullptr ? WindowMgr::INSTANCE->CareWindowCount() : 0;

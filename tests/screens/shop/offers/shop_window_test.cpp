@@ -24,8 +24,10 @@ class ShopWindowTest : public OffersEnv {
     LocalStorageUtil::SaveStr("Service/shop_item.json", slots);
     StartHome();
     while (game->userSvr.GetLevel() < 10) game->userSvr.IncreaseExp(10);
-    Wait(0.1);
+    // The level-ups' windows and the tutorials they start are not what these tests are about.
+    Wait(0.5);
     ConfirmLevelUps();
+    LetTutorialsGo();
     game->userSvr.IncreaseCoin(coins - Coins());
     // The level-ups paid diamonds of their own.
     game->userSvr.ReduceDiamond(Diamonds());

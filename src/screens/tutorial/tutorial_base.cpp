@@ -1,0 +1,88 @@
+#include "screens/tutorial/tutorial_base.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scheduler.h"
+#include "engine/scene/node.h"
+#include "foundation/localization/localization_mgr.h"
+#include "foundation/util/log.h"
+#include "screens/dining/characters/guest_mgr.h"
+#include "screens/dining/orders/demand_mgr.h"
+#include "screens/tutorial/game_tutorial.h"
+
+namespace lk {
+
+void TutorialBase::StartTutorial(GameTutorial& overlay) {
+  gameTutorial = &overlay;
+  SelfStartTutorial();
+  if (GuestMgr::INSTANCE != nullptr) --GuestMgr::INSTANCE->guestFirstSwitch;
+  if (DemandMgr::INSTANCE != nullptr) --DemandMgr::INSTANCE->waiterTipSwitch;
+}
+
+void TutorialBase::TutorialComplete() {
+  if (completed) {
+    return;
+  }
+  completed = true;
+  StopAll();
+  watched.clear();
+  Engine::Get().GetScheduler().CancelOwner(*this);
+  if (GameTutorial* overlay = gameTutorial.Get()) {
+    overlay->HardTutorialComplete();
+  }
+  Destroy();
+  if (GuestMgr::INSTANCE != nullptr) ++GuestMgr::INSTANCE->guestFirstSwitch;
+  if (DemandMgr::INSTANCE != nullptr) ++DemandMgr::INSTANCE->waiterTipSwitch;
+}
+
+void TutorialBase::OnDestroy() { StopAll(); }
+
+void TutorialBase::StopAll() {
+  for (Stop& stop : stops) {
+    stop.stop();
+  }
+  stops.clear();
+}
+
+void TutorialBase::Update(float) {
+  if (completed) {
+    return;
+  }
+  for (const Watched& entry : watched) {
+    const Node* node = entry.node.Get();
+    if (node == nullptr || node->DestroyQueued() || !node->ActiveInHierarchy()) {
+      Abandon(entry.why);
+      return;
+    }
+  }
+}
+
+bool TutorialBase::Watch(Node* node, const std::string& why) {
+  if (node == nullptr || node->DestroyQueued() || !node->ActiveInHierarchy()) {
+    Abandon(why);
+    return false;
+  }
+  watched.push_back({node, why});
+  return true;
+}
+
+void TutorialBase::Abandon(const std::string& why) {
+  if (completed) {
+    return;
+  }
+  Log::Warning("tutorial {0} cannot go on: {1}", TypeName(), why);
+  if (GameTutorial* overlay = gameTutorial.Get()) {
+    overlay->ResumeAllInput();
+    overlay->HideDragRightArrowAnim();
+  }
+  TutorialComplete();
+}
+
+void TutorialBase::Later(double seconds, std::function<void()> action) {
+  Engine::Get().GetScheduler().Delay(*this, seconds, std::move(action));
+}
+
+std::string TutorialBase::Text(const std::string& key) const {
+  return LocalizationMgr::INSTANCE.GetLocalizationText(key);
+}
+
+}  // namespace lk

@@ -1,0 +1,229 @@
+#include "screens/tutorial/tutorial_level4.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/scheduler.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "presentation/events/window_event_holder.h"
+#include "presentation/ui/window_base.h"
+#include "screens/dining/room/store_scene.h"
+#include "screens/tutorial/game_tutorial.h"
+#include "screens/tutorial/tutorial_hooks.h"
+#include "screens/tutorial/tutorial_nodes.h"
+
+namespace lk {
+
+LK_REGISTER_COMPONENT(TutorialLevel4);
+
+namespace {
+
+template <class I>
+I* Find(Node* node) {
+  if (node == nullptr) {
+    return nullptr;
+  }
+  for (const auto& component : node->Components()) {
+    if (auto* found = dynamic_cast<I*>(component.get())) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+  return text;
+}
+
+Node* Machine() {
+  return StoreScene::INSTANCE != nullptr ? StoreScene::INSTANCE->GetNode().FindDeep("drinkMachineBtn") : nullptr;
+}
+
+}  // namespace
+
+void TutorialLevel4::SelfStartTutorial() {
+  gameTutorial->StartHardTutorial();
+  StepOne();
+}
+
+void TutorialLevel4::TeachMachine(bool state) {
+  if (auto* machine = Find<ITutorialDrinkMachine>(Machine())) {
+    machine->TeachState(state);
+  }
+}
+
+ITutorialMoraGame* TutorialLevel4::Mora() const {
+  WindowBase* window = moraWindow.Get();
+  return window != nullptr ? Find<ITutorialMoraGame>(&window->GetNode()) : nullptr;
+}
+
+void TutorialLevel4::StepOne() {
+  Node* machine = Machine();
+  if (machine == nullptr || !Watch(machine, "no drink machine")) {
+    Abandon("no drink machine");
+    return;
+  }
+  const glm::vec3 m = machine->WorldPosition();
+  gameTutorial->FocusByWorldPos(m, {96.0f, 154.0f}, FocusShape::ROUND_BOX1);
+  gameTutorial->ShowTips1({0.0f, m.y - 5.0f * UNIT, m.z}, ReplaceAll(Text("tutorial_4_tip_1"), "{0}", FIRST_DRINK_NAME),
+                          false);
+  gameTutorial->ShowClickFinger({m.x, m.y - 0.5f * UNIT, m.z});
+  TeachMachine(true);
+  Listen(WindowEventHolder::WINDOW_OPEN, [this](WindowBase& window) {
+    if (window.TypeName() != MACHINE_WINDOW) {
+      return;
+    }
+    TeachMachine(false);
+    StopListening(WindowEventHolder::WINDOW_OPEN);
+    StopWatching();
+    gameTutorial->HideTips1();
+    StepTwo(window);
+  });
+}
+
+void TutorialLevel4::StepTwo(WindowBase& window) {
+  Node* row = TutorialNodes::FindShownWith(&window.GetNode(), "DrinkWindowItem");
+  Button* press = row != nullptr ? row->GetComponentInChildren<Button>() : nullptr;
+  if (press == nullptr || !Watch(&window.GetNode(), "the drink machine closed")) {
+    Abandon("no drink row");
+    return;
+  }
+  drinkMachineFirstItem = row;
+  const glm::vec3 r = row->WorldPosition();
+  gameTutorial->FocusByWorldPos(r, {80.0f, 160.0f}, FocusShape::ROUND_BOX1);
+  gameTutorial->SetCanvasLayerToWindow();
+  gameTutorial->HideFinger();
+  gameTutorial->ShowClickFinger({r.x + 0.05f * UNIT, r.y - 0.2f * UNIT, r.z});
+  Listen(
+      press->onClick,
+      [this, press] {
+        StopListening(press->onClick);
+        // Picking a drink closes the machine's window and opens the stock window: that close is expected.
+        StopWatching();
+        gameTutorial->HideFinger();
+        gameTutorial->HideTips1();
+        gameTutorial->HideFocus();
+      },
+      press);
+  Listen(WindowEventHolder::WINDOW_OPEN, [this](WindowBase& opened) {
+    if (opened.TypeName() != STOCK_WINDOW) {
+      return;
+    }
+    StopListening(WindowEventHolder::WINDOW_OPEN);
+    StepThree(opened);
+  });
+}
+
+void TutorialLevel4::StepThree(WindowBase& window) {
+  Node* buy = window.GetNode().FindDeep("buyBtn");
+  Button* button = TutorialNodes::ButtonOf(buy);
+  if (button == nullptr || !Watch(&window.GetNode(), "the stock window closed")) {
+    Abandon("no buy button");
+    return;
+  }
+  drinkStockWindowBuyBtn = button;
+  const glm::vec3 b = buy->WorldPosition();
+  gameTutorial->ShowClickFinger({b.x, b.y + 0.4f * UNIT, b.z});
+  gameTutorial->FocusByWorldPos(window.GetNode().WorldPosition(), {542.0f, 626.0f}, FocusShape::ROUND_BOX1);
+  gameTutorial->ShowTips1({b.x, b.y + 0.4f * UNIT - 4.2f * UNIT, b.z}, Text("tutorial_4_tip_2"), false);
+  if (auto* stock = Find<ITutorialDrinkStock>(&window.GetNode())) {
+    stock->SetBlockInputExceptBuyBtnForTutorial(true);
+  }
+  Listen(
+      button->onClick,
+      [this, button] {
+        StopListening(button->onClick);
+        // A purchase closes the stock window on its way to the bargaining game.
+        StopWatching();
+        gameTutorial->HideTips1();
+        gameTutorial->HideFocus();
+      },
+      button);
+  Listen(WindowEventHolder::WINDOW_OPEN, [this](WindowBase& opened) {
+    if (opened.TypeName() == MORA_WINDOW) OnMoraWindowOpen(opened);
+  });
+}
+
+void TutorialLevel4::OnMoraWindowOpen(WindowBase& window) {
+  StopListening(WindowEventHolder::WINDOW_OPEN);
+  moraWindow = &window;
+  ITutorialMoraGame* mora = Mora();
+  if (mora == nullptr || !Watch(&window.GetNode(), "the bargaining game closed")) {
+    Abandon("the bargaining game offers no tutorial round");
+    return;
+  }
+  mora->SetDownCountStop(true);
+  mora->SetWinOrLose(true);
+  gameTutorial->HideFocus();
+  gameTutorial->HideFinger();
+  gameTutorial->HideTips1();
+  Later(MORA_DELAY, [this] { StepFour(); });
+}
+
+void TutorialLevel4::StepFour() {
+  ITutorialMoraGame* mora = Mora();
+  Node* container = mora != nullptr ? mora->GetMoraBtnContainerForTutorial() : nullptr;
+  if (container == nullptr) {
+    Abandon("no hand buttons");
+    return;
+  }
+  moraBtnList.clear();
+  for (Button* button : mora->GetMoraBtnListForTutorial()) {
+    if (button != nullptr) moraBtnList.emplace_back(button);
+  }
+  if (moraBtnList.empty()) {
+    Abandon("no hand buttons");
+    return;
+  }
+  const glm::vec3 c = container->WorldPosition();
+  gameTutorial->FocusByWorldPos(c, container->Size(), FocusShape::BOX);
+  gameTutorial->ShowClickFinger(moraBtnList.front()->GetNode().WorldPosition());
+  gameTutorial->ShowTips1({c.x, c.y + 2.0f * UNIT, c.z}, Text("tutorial_4_tip_3"), false);
+  fingerAt = 0;
+  fingerCycling = true;
+  fingerTask = Engine::Get().GetScheduler().Repeat(*this, FINGER_STEP, [this] {
+    if (!fingerCycling || moraBtnList.empty()) return;
+    fingerAt = (fingerAt + 1) % moraBtnList.size();
+    if (Button* next = moraBtnList[fingerAt].Get()) gameTutorial->MoveFinger(next->GetNode().WorldPosition());
+  });
+  for (const Handle<Button>& handle : moraBtnList) {
+    Button* button = handle.Get();
+    Listen(
+        button->onClick, [this] { MoraBtnClickProcess(); }, button);
+  }
+}
+
+void TutorialLevel4::MoraBtnClickProcess() {
+  fingerCycling = false;
+  Engine::Get().GetScheduler().Cancel(fingerTask);
+  ITutorialMoraGame* mora = Mora();
+  if (mora == nullptr) {
+    Abandon("the bargaining game closed");
+    return;
+  }
+  mora->WinOrLose();
+  gameTutorial->HideFinger();
+  gameTutorial->HideFocus();
+  gameTutorial->HideTips1();
+  Listen(
+      mora->GameWinEvent(), [this] { OnWin(); }, moraWindow.Get());
+  for (const Handle<Button>& handle : moraBtnList) {
+    if (Button* button = handle.Get()) StopListening(button->onClick);
+  }
+}
+
+void TutorialLevel4::OnWin() {
+  if (ITutorialMoraGame* mora = Mora()) {
+    mora->SetWinOrLose(false);
+    mora->SetDownCountStop(false);
+  }
+  StopWatching();
+  TutorialComplete();
+}
+
+}  // namespace lk

@@ -1,0 +1,134 @@
+#include "screens/tutorial/tutorial_level5.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "presentation/events/window_event_holder.h"
+#include "presentation/ui/window_base.h"
+#include "presentation/ui/window_registry.h"
+#include "screens/board/button_entry_switch.h"
+#include "screens/tutorial/game_tutorial.h"
+#include "screens/tutorial/tutorial_nodes.h"
+
+namespace lk {
+
+LK_REGISTER_COMPONENT(TutorialLevel5);
+
+void TutorialLevel5::SelfStartTutorial() {
+  gameTutorial->StartHardTutorial();
+  StepOne();
+}
+
+void TutorialLevel5::StepOne() {
+  Node* entry = ButtonEntryClickEvent::INSTANCE != nullptr
+                    ? ButtonEntryClickEvent::INSTANCE->GetNode().FindDeep("businessSkillBtn")
+                    : nullptr;
+  Button* button = TutorialNodes::ButtonOf(entry);
+  if (button == nullptr || !Watch(entry, "no business-skill button")) {
+    Abandon("no business-skill button");
+    return;
+  }
+  businessBtn = button;
+  const glm::vec3 b = entry->WorldPosition();
+  gameTutorial->FocusByWorldPos(b, {68.0f, 95.0f}, FocusShape::ROUND_BOX1);
+  gameTutorial->ShowClickFinger({b.x + 0.2f * UNIT, b.y - 0.2f * UNIT, b.z});
+  gameTutorial->ShowTips1({0.0f, b.y - 0.2f * UNIT - 5.0f * UNIT, b.z}, Text("tutorial_5_tip_1_old"), false);
+  Listen(
+      button->onClick, [this] { OnBusinessBtnClick(); }, button);
+  Listen(WindowEventHolder::WINDOW_OPEN, [this](WindowBase& window) { OnBusinessPageOpen(window); });
+}
+
+void TutorialLevel5::OnBusinessBtnClick() {
+  gameTutorial->SetCanvasLayerToWindow();
+  gameTutorial->HideFocus();
+  gameTutorial->BlockAllInput();
+  if (Button* button = businessBtn.Get()) {
+    StopListening(button->onClick);
+  }
+  StopWatching();
+  if (WindowRegistry::Find(WINDOW) == nullptr) {
+    Abandon("the business-skill window does not exist");
+    return;
+  }
+  // The button's own handler opens the window; one that does not come would leave every touch blocked.
+  Later(WINDOW_WAIT, [this] {
+    if (!windowShown) Abandon("the business-skill window did not open");
+  });
+}
+
+void TutorialLevel5::OnBusinessPageOpen(WindowBase& window) {
+  const bool wanted = window.TypeName() == WINDOW;
+  businessSkillWindow = wanted ? &window : nullptr;
+  if (!wanted) {
+    return;
+  }
+  windowShown = true;
+  StopListening(WindowEventHolder::WINDOW_OPEN);
+  if (Button* button = businessBtn.Get()) {
+    // The window came without the button's click: that click is no longer awaited.
+    StopListening(button->onClick);
+  }
+  StopWatching();
+  gameTutorial->SetCanvasLayerToWindow();
+  gameTutorial->HideFocus();
+  gameTutorial->BlockAllInput();
+  Watch(&window.GetNode(), "the business-skill window closed");
+  Later(0.1, [this] {
+    gameTutorial->ResumeAllInput();
+    StepFive();
+  });
+}
+
+void TutorialLevel5::StepFive() {
+  WindowBase* window = businessSkillWindow.Get();
+  Node* tab = window != nullptr ? window->GetNode().FindDeep("dishStudyBtn") : nullptr;
+  Button* button = TutorialNodes::ButtonOf(tab);
+  if (button == nullptr || !Watch(tab, "no dish-study tab")) {
+    Abandon("no dish-study tab");
+    return;
+  }
+  const glm::vec3 t = tab->WorldPosition();
+  gameTutorial->HideFinger();
+  gameTutorial->ShowClickFinger(t);
+  gameTutorial->FocusByWorldPos(t, {164.0f, 60.0f}, FocusShape::ROUND_BOX1);
+  gameTutorial->ShowTips1({0.0f, t.y - 5.0f * UNIT, t.z}, Text("tutorial_5_tip_3"), false);
+  Listen(
+      button->onClick,
+      [this, button] {
+        StopListening(button->onClick);
+        Later(0.0, [this] { StepSix(); });
+      },
+      button);
+}
+
+void TutorialLevel5::StepSix() {
+  StopWatching();
+  WindowBase* window = businessSkillWindow.Get();
+  if (window == nullptr || !Watch(&window->GetNode(), "the business-skill window closed")) {
+    return;
+  }
+  Node* content = window->GetNode().FindDeep("dishStudyContent");
+  Node* row = TutorialNodes::FirstActiveChildWith(content, "DishStudyItem");
+  Node* upgrade = row != nullptr ? row->FindDeep("upgradeBtn") : nullptr;
+  Button* button = TutorialNodes::ButtonOf(upgrade);
+  if (button == nullptr || !Watch(upgrade, "no upgrade button in the first study row")) {
+    Abandon("no upgrade button in the first study row");
+    return;
+  }
+  firstDishStudyItem = row;
+  const glm::vec3 r = row->WorldPosition();
+  const glm::vec3 u = upgrade->WorldPosition();
+  gameTutorial->FocusByWorldPos({r.x, r.y + 0.05f * UNIT}, {164.0f, 230.0f}, FocusShape::ROUND_BOX1);
+  gameTutorial->HideFinger();
+  gameTutorial->ShowClickFinger(u);
+  gameTutorial->ShowTips1({0.0f, u.y - 5.0f * UNIT, u.z}, Text("tutorial_5_tip_4"), false);
+  Listen(
+      button->onClick,
+      [this, button] {
+        StopListening(button->onClick);
+        TutorialComplete();
+      },
+      button);
+}
+
+}  // namespace lk

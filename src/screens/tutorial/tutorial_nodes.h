@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace lk {
+
+class Button;
+class Node;
+
+// Finding what a tutorial points at in windows that it knows only by their templates' names.
+class TutorialNodes {
+ public:
+  // The button on a node, when the node is there and shown.
+  static Button* ButtonOf(Node* node);
+  // The first shown child of `parent`, in order, that carries a component of that type name.
+  static Node* FirstActiveChildWith(Node* parent, std::string_view typeName);
+  // The first shown node at or below `root`, depth first, that carries a component of that type name.
+  static Node* FindShownWith(Node* root, std::string_view typeName);
+};
+
+}  // namespace lk
