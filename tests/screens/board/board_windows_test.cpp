@@ -192,6 +192,7 @@ TEST_F(BoardWindowsTest, SellingABeltDishFromItsWindowLeavesNoGap) {
   }
   Wait(0.1);
   ConfirmLevelUps();
+  LetTutorialsGo();
   Tap("unlockButtonTransform");
   ASSERT_TRUE(ConveyorTileMgr::INSTANCE->IsUnlock());
   const auto& belt = game->tileSvr.GetConveyorTileList();
