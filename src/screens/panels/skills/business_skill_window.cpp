@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "foundation/util/log.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_registry.h"
@@ -87,7 +88,7 @@ void BusinessSkillWindow::CloseItemVisible() {
 void BusinessSkillWindow::CheckDishStudyListItem(std::size_t count) {
   CloseItemVisible();
   while (dishStudyItemList.size() < count) {
-    Node& row = Engine::Get().Templates().Instantiate(studyRowTemplate, *dishStudyContent);
+    Node& row = Engine::Get().Templates().Instantiate(studyRowTemplate, *dishStudyContent->Content());
     row.SetActive(false);
     dishStudyItemList.emplace_back(row.GetComponent<DishStudyItem>());
   }
@@ -96,7 +97,7 @@ void BusinessSkillWindow::CheckDishStudyListItem(std::size_t count) {
 void BusinessSkillWindow::CheckInventoryListItem(std::size_t count) {
   CloseItemVisible();
   while (inventoryItemList.size() < count) {
-    Node& row = Engine::Get().Templates().Instantiate(inventoryRowTemplate, *inventoryContent);
+    Node& row = Engine::Get().Templates().Instantiate(inventoryRowTemplate, *inventoryContent->Content());
     row.SetActive(false);
     inventoryItemList.emplace_back(row.GetComponent<CookbookInventoryItem>());
   }

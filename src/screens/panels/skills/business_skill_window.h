@@ -13,6 +13,7 @@ class Button;
 class CookbookInventoryItem;
 class DishStudyItem;
 class Node;
+class ScrollView;
 
 // Business skills: the tables of the dining room level by level, the study of every dish, and the dishes in
 // stock. It opens on the tables; the study and stock rows are made when their tab is first chosen and reused.
@@ -47,8 +48,9 @@ class BusinessSkillWindow : public TabbedWindow {
   void ShowDishStudy();
   void ShowInventory();
 
-  Handle<Node> dishStudyContent;
-  Handle<Node> inventoryContent;
+  // The rows go into each list's content.
+  Handle<ScrollView> dishStudyContent;
+  Handle<ScrollView> inventoryContent;
   Handle<Node> inventoryEmpty;
   std::string studyRowTemplate = STUDY_ROW_TEMPLATE;
   std::string inventoryRowTemplate = INVENTORY_ROW_TEMPLATE;
