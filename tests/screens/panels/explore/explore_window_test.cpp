@@ -15,6 +15,7 @@
 #include "screens/panels/explore/explore_result_window.h"
 #include "screens/panels/explore/explore_time_text.h"
 #include "screens/panels/explore/explore_window.h"
+#include "screens/panels/handbook/dish_handbook_detail_window.h"
 #include "tests/screens/panels/panels_env.h"
 
 namespace lk::test {
@@ -199,6 +200,105 @@ TEST_F(ExploreWindowTest, TheCloseButtonClosesTheWindowAndOpeningTheBoxRemovesIt
   Wait(0.5);
   EXPECT_EQ(ExploreWindow::instance, nullptr);
   EXPECT_EQ(OpenWindows(), 0u);
+}
+
+class ExploreResultTest : public PanelsEnv {
+ protected:
+  ExploreResultWindow* ShowResult(std::vector<ItemConfig> rewards) {
+    auto* window = WindowMgr::INSTANCE->Show<ExploreResultWindow>();
+    window->UpdateData(std::move(rewards));
+    Wait(0.5);
+    return window;
+  }
+  static ItemConfig Item(ItemTypeEnum type, int id, int number) {
+    ItemConfig item;
+    item.type = type;
+    item.id = id;
+    item.number = number;
+    return item;
+  }
+  std::vector<std::string> SlotTexts(const ExploreResultNoFormulaView& view) {
+    std::vector<std::string> texts;
+    for (const auto& slot : view.Slots()) {
+      if (slot->ActiveSelf()) {
+        texts.push_back(slot->Find("itemChildNum")->GetComponent<Label>()->Text());
+      }
+    }
+    return texts;
+  }
+};
+
+TEST_F(ExploreResultTest, ARecipePageShowsItsFaceAloneAndCompletingTheRecipeOpensTheDishOnClosing) {
+  StartAs(15, 1000, 0);
+  game->formulaSvr.Increase(1, 1);  // as the service has granted it: dish 14 needs one page
+  ExploreResultWindow* window = ShowResult({Item(ItemTypeEnum::MATERIAL, 1, 2), Item(ItemTypeEnum::FORMULA, 1, 1)});
+  EXPECT_TRUE(window->FormulaView()->GetNode().ActiveSelf());
+  EXPECT_FALSE(window->NoFormulaView()->GetNode().ActiveSelf());
+  EXPECT_EQ(Text("progressBarNumText"), "1 / 1");
+  EXPECT_EQ(Text("progressBarAddNumText"), "+1");
+  EXPECT_EQ(Text("maxLevelDishName"), Tr("formula_1_name"));
+  Wait(1.0);  // the bar fills after its delay
+  EXPECT_FLOAT_EQ(window->FormulaView()->ProgressFill()->FillAmount(), 1.0f);
+  ASSERT_NE(window->DishUnlockByFormula(), nullptr);
+  EXPECT_EQ(window->DishUnlockByFormula()->id, 14);
+  Tap("exploreResultGetFormulaView/confirmBtn");
+  Wait(0.5);
+  EXPECT_EQ(driver->Find("ExploreResultWindow"), nullptr);
+  auto* page = driver->Find("DishHandbookDetailWindow");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->GetComponent<DishHandbookDetailWindow>()->IsWindowState());
+}
+
+TEST_F(ExploreResultTest, APageThatLeavesTheRecipeShortFillsPartWayAndOpensNothing) {
+  StartAs(15, 1000, 0);
+  game->formulaSvr.Increase(4, 1);  // dish 19 needs three
+  ExploreResultWindow* window = ShowResult({Item(ItemTypeEnum::FORMULA, 4, 1)});
+  EXPECT_FLOAT_EQ(window->FormulaView()->ProgressFill()->FillAmount(), 0.0f);
+  Wait(1.5);
+  EXPECT_NEAR(window->FormulaView()->ProgressFill()->FillAmount(), 1.0f / 3.0f, 1e-6);
+  EXPECT_EQ(window->DishUnlockByFormula(), nullptr);
+  Tap("exploreResultGetFormulaView/confirmBtn");
+  Wait(0.5);
+  EXPECT_EQ(driver->Find("DishHandbookDetailWindow"), nullptr);
+}
+
+TEST_F(ExploreResultTest, DishesAndMaterialsFillTheSlotsAndDoublingForDiamondsGrantsThemAgain) {
+  StartAs(15, 1000, 100);
+  const int flour = game->materialSvr.GetOrCreateMaterialData(1).number;
+  ExploreResultWindow* window = ShowResult({Item(ItemTypeEnum::DISH_IN_INVENTORY, 3, 5),
+                                            Item(ItemTypeEnum::COIN, 0, 100), Item(ItemTypeEnum::MATERIAL, 1, 5)});
+  ExploreResultNoFormulaView& view = *window->NoFormulaView();
+  EXPECT_TRUE(view.GetNode().ActiveSelf());
+  EXPECT_EQ(SlotTexts(view), (std::vector<std::string>{"×5", "×5"}));
+  EXPECT_FLOAT_EQ(driver->Find("firstContainerRectTransform")->LocalPosition().y, 0.0f);
+  // No advertisement here: only the diamond offer, priced a frame later.
+  EXPECT_FALSE(view.DoubleBtn()->GetNode().ActiveSelf());
+  EXPECT_TRUE(view.DiamondBtn()->GetNode().ActiveSelf());
+  EXPECT_NE(Text("diamondText").find("20"), std::string::npos);
+
+  Tap("diamondBtn");
+  EXPECT_EQ(game->userSvr.GetDiamond(), 80);
+  EXPECT_EQ(game->materialSvr.GetOrCreateMaterialData(1).number, flour + 5);
+  EXPECT_EQ(SlotTexts(view), (std::vector<std::string>{"10", "10"}));
+  EXPECT_FALSE(view.DiamondBtn()->GetNode().ActiveSelf());
+  EXPECT_FLOAT_EQ(view.ConfirmBtn()->GetNode().LocalPosition().x, 0.0f);
+}
+
+TEST_F(ExploreResultTest, AFullRowKeepsItsPlaceAndDoublingWithoutDiamondsGrantsNothing) {
+  StartAs(15, 1000, 5);
+  const float templateY = 110.0f;
+  const int flour = game->materialSvr.GetOrCreateMaterialData(1).number;
+  ExploreResultWindow* window = ShowResult({Item(ItemTypeEnum::MATERIAL, 1, 1), Item(ItemTypeEnum::MATERIAL, 2, 1),
+                                            Item(ItemTypeEnum::MATERIAL, 3, 1), Item(ItemTypeEnum::MATERIAL, 4, 1),
+                                            Item(ItemTypeEnum::MATERIAL, 5, 1), Item(ItemTypeEnum::MATERIAL, 6, 1)});
+  ExploreResultNoFormulaView& view = *window->NoFormulaView();
+  EXPECT_EQ(SlotTexts(view).size(), view.Slots().size());
+  EXPECT_FLOAT_EQ(driver->Find("firstContainerRectTransform")->LocalPosition().y, templateY);
+  Tap("diamondBtn");
+  EXPECT_EQ(game->userSvr.GetDiamond(), 5);
+  EXPECT_EQ(game->materialSvr.GetOrCreateMaterialData(1).number, flour);
+  EXPECT_TRUE(ToastShows(Tr("common_diamond_not_enough")));
+  EXPECT_TRUE(view.DiamondBtn()->GetNode().ActiveSelf());
 }
 
 }  // namespace
