@@ -74,19 +74,28 @@ TEST_F(WidgetTest, FieldTakesTypedPastedAndComposedTextWhileFocused) {
   auto* field = node.GetComponent<InputField>();
   engine->Input().TypeText("ignored");  // not focused yet
   EXPECT_EQ(field->Text(), "");
+  EXPECT_FALSE(engine->Input().TextInputArea().has_value());
   Tap({0, 0});
   ASSERT_TRUE(field->Focused());
+  // The platform takes text now, with the input method's candidates placed at the field.
+  ASSERT_TRUE(engine->Input().TextInputArea().has_value());
+  EXPECT_EQ(*engine->Input().TextInputArea(), node.WorldRect());
   engine->Input().TypeText("燈籠");
   engine->Input().Compose("xiao");
   EXPECT_EQ(node.Find("text")->GetComponent<Label>()->Text(), "燈籠xiao");
   EXPECT_FALSE(node.Find("placeholder")->ActiveSelf());
+  engine->Input().PressEditKey(PointerInput::EditKey::BACKSPACE);  // the input method's own edit
+  EXPECT_EQ(field->Text(), "燈籠");
+  engine->Input().TypeText("小");  // the chosen candidate replaces the composition
+  EXPECT_EQ(node.Find("text")->GetComponent<Label>()->Text(), "燈籠小");
   Clipboard::SetText("kitchen!!");
   field->Paste();
-  EXPECT_EQ(field->Text(), "燈籠kitche");  // held to its limit of eight
+  EXPECT_EQ(field->Text(), "燈籠小kitch");  // held to its limit of eight
   engine->Input().PressEditKey(PointerInput::EditKey::BACKSPACE);
-  EXPECT_EQ(field->Text(), "燈籠kitch");
+  EXPECT_EQ(field->Text(), "燈籠小kitc");
   Tap({400, 400});  // a press elsewhere ends the edit
   EXPECT_FALSE(field->Focused());
+  EXPECT_FALSE(engine->Input().TextInputArea().has_value());
 }
 
 TEST_F(WidgetTest, ScrollViewReportsCodeMovesAndSpringsBackPastItsEnd) {

@@ -74,6 +74,12 @@ class UnregisteredTestWindow : public WindowBase {
   LK_COMPONENT(UnregisteredTestWindow)
 };
 
+// A window that only ever opens from a template its opener names, never through the registry.
+class TemplateOnlyTestWindow : public WindowBase {
+  LK_COMPONENT(TemplateOnlyTestWindow)
+};
+LK_REGISTER_COMPONENT(TemplateOnlyTestWindow);
+
 namespace {
 
 class WindowTest : public ::testing::Test, public testing::PresentationFixture {
@@ -192,6 +198,25 @@ TEST_F(WindowTest, AnUnregisteredTypeOpensNothingAndLogsAnError) {
   EXPECT_EQ(mgr->Show<UnregisteredTestWindow>(), nullptr);
   EXPECT_TRUE(log.Has(LogLevel::ERROR, "window type:UnregisteredTestWindow can't find path"));
   EXPECT_EQ(mgr->layer1->ChildCount(), 0u);
+}
+
+TEST_F(WindowTest, AWindowOpensFromAnotherTemplateAndKeepsItsTypesChoiceAboutTheGuests) {
+  Write("prefab/Test/Alt/Free.xml", "<node name=\"Free\" component=\"FreeTestWindow\"/>\n");
+  Write("prefab/Test/Alt/Unregistered.xml", "<node name=\"Unregistered\" component=\"TemplateOnlyTestWindow\"/>\n");
+  EXPECT_NE(mgr->Show<FreeTestWindow>("Prefab/Test/Alt/Free"), nullptr);
+  EXPECT_TRUE(GuestsRunning());
+  auto* other = mgr->Show<TemplateOnlyTestWindow>("Prefab/Test/Alt/Unregistered");
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(GuestsPaused());
+  other->Remove();
+  EXPECT_TRUE(GuestsRunning());
+
+  LogCapture log;
+  EXPECT_EQ(mgr->Show<CareTestWindow>("Prefab/Test/Alt/Free"), nullptr);
+  EXPECT_EQ(mgr->Show<CareTestWindow>("Prefab/Test/Alt/Missing"), nullptr);
+  Frames(1);
+  EXPECT_EQ(mgr->layer1->ChildCount(), 1u);  // only the first window; the refused ones left nothing behind
+  EXPECT_TRUE(log.Has(LogLevel::ERROR, "window type:CareTestWindow has no such component"));
 }
 
 TEST_F(WindowTest, AQueuedWindowWaitsForTheCareWindowAndAnEmptyFactoryHoldsNothingUp) {

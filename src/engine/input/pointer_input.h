@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/node.h"
+#include "engine/scene/rect.h"
 
 namespace lk {
 
@@ -80,6 +82,11 @@ class PointerInput {
   // Raised at every press with the node it hit (null for none), before the press is delivered.
   Event<Node*> onPress;
 
+  // Where the focused text field stands, in world pixels, so that the platform can take text and place the input
+  // method's candidate window beside it; empty while no field has focus.
+  void SetTextInputArea(std::optional<Rect> area) { textInputArea = area; }
+  const std::optional<Rect>& TextInputArea() const { return textInputArea; }
+
   void Dispatch();
 
  private:
@@ -103,6 +110,7 @@ class PointerInput {
   glm::vec2 position{0.0f};
   glm::vec2 reported{0.0f};
   Handle<Node> clickTarget;
+  std::optional<Rect> textInputArea;
   bool held = false;
   bool pressActive = false;
   bool backPending = false;

@@ -66,7 +66,8 @@ Window::Window(const Options& options) {
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
     Log::Info("drawing with {0}", info.name);
   }
-  SDL_StartTextInput();
+  // Text is taken only while a field has focus, so that keys pressed over the game start no composition.
+  SDL_StopTextInput();
 }
 
 Window::~Window() {
@@ -96,8 +97,48 @@ glm::vec2 Window::ToWorld(int x, int y, const Renderer* drawn) const {
   return {canvas.x - kCanvasSize.x * 0.5f, kCanvasSize.y * 0.5f - canvas.y};
 }
 
+glm::vec2 Window::ToWindow(glm::vec2 world, const Renderer* drawn) const {
+  int windowW = 1;
+  int windowH = 1;
+  int outputW = 1;
+  int outputH = 1;
+  SDL_GetWindowSize(window, &windowW, &windowH);
+  SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+  const float ratioX = static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW));
+  const float ratioY = static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH));
+  glm::vec2 offset{0.0f};
+  float scale = 1.0f;
+  if (drawn != nullptr) {
+    offset = drawn->CanvasOffset();
+    scale = drawn->CanvasScale();
+  }
+  const glm::vec2 canvas{world.x + kCanvasSize.x * 0.5f, kCanvasSize.y * 0.5f - world.y};
+  const glm::vec2 output = canvas * scale + offset;
+  return {output.x / std::max(ratioX, 0.0001f), output.y / std::max(ratioY, 0.0001f)};
+}
+
+void Window::SyncTextInput(const std::optional<Rect>& area, const Renderer* drawn) {
+  if (area == textInputShown) {
+    return;
+  }
+  textInputShown = area;
+  if (!area) {
+    SDL_StopTextInput();
+    return;
+  }
+  // The world's y grows upwards and the window's downwards: the field's top-left corner is (min.x, max.y).
+  const glm::vec2 topLeft = ToWindow({area->min.x, area->Max().y}, drawn);
+  const glm::vec2 bottomRight = ToWindow({area->Max().x, area->min.y}, drawn);
+  SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                std::max(1, static_cast<int>(bottomRight.x - topLeft.x)),
+                std::max(1, static_cast<int>(bottomRight.y - topLeft.y))};
+  SDL_SetTextInputRect(&rect);
+  SDL_StartTextInput();
+}
+
 void Window::PumpEvents(Engine& engine, const Renderer* drawn) {
   PointerInput& input = engine.Input();
+  SyncTextInput(input.TextInputArea(), drawn);
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {

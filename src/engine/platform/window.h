@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
+
+#include "engine/scene/rect.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -38,7 +41,13 @@ class Window {
   glm::vec2 ToWorld(int x, int y, const Renderer* drawn) const;
 
  private:
+  // Takes text only while a field has focus, with the input method's candidate window placed at that field.
+  void SyncTextInput(const std::optional<Rect>& area, const Renderer* drawn);
+  // World pixels to window coordinates (points), the inverse of ToWorld.
+  glm::vec2 ToWindow(glm::vec2 world, const Renderer* drawn) const;
+
   SDL_Window* window = nullptr;
+  std::optional<Rect> textInputShown;
   SDL_Renderer* renderer = nullptr;
   bool minimized = false;
 };

@@ -61,6 +61,7 @@ void InputField::Focus() {
   input.onComposition.Add(this, &InputField::OnComposition);
   input.onEditKey.Add(this, &InputField::OnEditKey);
   input.onPress.Add(this, &InputField::OnAnyPress);
+  input.SetTextInputArea(GetNode().WorldRect());
 }
 
 void InputField::Blur() {
@@ -78,6 +79,7 @@ void InputField::Blur() {
     input.onComposition.RemoveOwner(this);
     input.onEditKey.RemoveOwner(this);
     input.onPress.RemoveOwner(this);
+    input.SetTextInputArea(std::nullopt);
   }
   Show();
   Fault::Guard("end edit " + GetNode().Path(), [&] { onEndEdit.Raise(text); });
@@ -105,6 +107,9 @@ void InputField::OnComposition(const std::string& utf8) {
 }
 
 void InputField::OnEditKey(PointerInput::EditKey key) {
+  if (!composing.empty()) {
+    return;  // while the input method composes, its own keys edit the composition
+  }
   if (key == PointerInput::EditKey::ENTER) {
     Blur();
     return;

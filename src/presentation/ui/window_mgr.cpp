@@ -50,24 +50,35 @@ Component* WindowMgr::ShowByName(std::string_view typeName) {
     Log::Error("window type:{0} can't find path", typeName);
     return nullptr;
   }
+  return Open(typeName, entry->path, entry->guestPause == GuestPause::PAUSE);
+}
+
+Component* WindowMgr::ShowFromTemplate(std::string_view templatePath, std::string_view typeName) {
+  // A registered type keeps its registered choice about the guests; any other window holds them.
+  const WindowRegistry::Entry* entry = WindowRegistry::Find(typeName);
+  const bool pausesGuests = entry == nullptr || entry->guestPause == GuestPause::PAUSE;
+  return Open(typeName, std::string(templatePath), pausesGuests);
+}
+
+Component* WindowMgr::Open(std::string_view typeName, const std::string& path, bool pausesGuests) {
   if (!layer1) {
     Log::Error("window type:{0} has no layer to open on", typeName);
     return nullptr;
   }
   Node* node = nullptr;
   try {
-    node = &Engine::Get().Templates().Instantiate(entry->path, *layer1);
+    node = &Engine::Get().Templates().Instantiate(path, *layer1);
   } catch (const std::exception& error) {
     Log::Error("window type:{0} failed to build: {1}", typeName, error.what());
     return nullptr;
   }
   Component* component = node->FindComponentByName(typeName);
   if (component == nullptr) {
-    Log::Error("window type:{0} has no such component at the root of {1}", typeName, entry->path);
+    Log::Error("window type:{0} has no such component at the root of {1}", typeName, path);
     node->Destroy();
     return nullptr;
   }
-  CheckIsCareWindow(typeName, *component, entry->guestPause == GuestPause::PAUSE);
+  CheckIsCareWindow(typeName, *component, pausesGuests);
   return component;
 }
 

@@ -47,6 +47,13 @@ class WindowMgr : public Component, public SingleInstance<WindowMgr> {
   }
   // The same by registered type name; the component of that name on the window's root.
   Component* ShowByName(std::string_view typeName);
+  // Opens a copy of the template at `templatePath` (a window that several templates share, or one not in the
+  // registry) and returns its component of type T, or null.
+  template <class T>
+  T* Show(std::string_view templatePath) {
+    return dynamic_cast<T*>(ShowFromTemplate(templatePath, T::kTypeName));
+  }
+  Component* ShowFromTemplate(std::string_view templatePath, std::string_view typeName);
 
   // Shows a toast for `msg`; an empty message shows nothing.
   void ShowToast(const std::string& msg, float showTime = kToastShowSeconds, float appearTime = kToastAppearSeconds,
@@ -88,6 +95,7 @@ class WindowMgr : public Component, public SingleInstance<WindowMgr> {
     std::string name;
   };
 
+  Component* Open(std::string_view typeName, const std::string& path, bool pausesGuests);
   void CheckIsCareWindow(std::string_view typeName, Component& component, bool pausesGuests);
   void IncreaseWindowNum(WindowBase& windowBase);
   void DecreaseWindowNum(WindowBase& windowBase);
