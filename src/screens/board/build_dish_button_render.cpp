@@ -13,7 +13,6 @@
 #include "presentation/media/object_mgr.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_mgr.h"
-#include "presentation/ui/window_registry.h"
 #include "rules/events/dish_data_event_holder.h"
 #include "rules/records/model/tile_data.h"
 #include "rules/records/profile/user_svr.h"
@@ -22,6 +21,7 @@
 #include "screens/board/board_fx.h"
 #include "screens/board/merge_tile.h"
 #include "screens/board/merge_tile_mgr.h"
+#include "screens/panels/handbook/dish_handbook_detail_window.h"
 
 namespace lk {
 
@@ -104,8 +104,11 @@ void BuildDishButtonRender::OnClick() {
   const DishConfig& config = *data.config;
   WindowMgr* windows = WindowMgr::INSTANCE;
   if (!IsUnlocked(config)) {
-    if (windows != nullptr && WindowRegistry::Find("DishHandbookDetailWindow") != nullptr) {
-      windows->ShowByName("DishHandbookDetailWindow");
+    // The handbook's page of the locked dish, on its own.
+    if (windows != nullptr) {
+      if (auto* page = windows->Show<DishHandbookDetailWindow>()) {
+        page->UpdateView(&config, true);
+      }
     }
     return;
   }

@@ -181,6 +181,20 @@ TEST_F(CookbookTest, TheStandAlonePageHasItsFrameAndCloseButtonAndGoesWhenClosed
   EXPECT_EQ(OpenWindows(), 0u);
 }
 
+TEST_F(CookbookTest, TheBuildButtonOfALockedDishOpensItsPageOnItsOwn) {
+  StartAs(1, 1000, 0);
+  Tap("build1");
+  Wait(0.5);
+  Node* node = driver->Find("DishHandbookDetailWindow");
+  ASSERT_NE(node, nullptr);
+  auto* page = node->GetComponent<DishHandbookDetailWindow>();
+  ASSERT_NE(page->Detail()->Dish(), nullptr);
+  EXPECT_FALSE(game->dishSvr.IsDishUnlock(page->Detail()->Dish()->id));
+  EXPECT_TRUE(page->Detail()->LockContent()->ActiveSelf());
+  EXPECT_TRUE(page->IsWindowState());
+  EXPECT_EQ(Text("DishHandbookDetailWindow/dishNameText"), Tr(page->Detail()->Dish()->name));
+}
+
 TEST_F(CookbookTest, GuestsOfTheCurrentRestaurantAreKnownAndTheOthersAreDarkQuestionMarks) {
   StartAs(15, 1000, 0);
   Cookbook* book = OpenCookbook();
