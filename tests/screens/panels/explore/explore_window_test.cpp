@@ -5,6 +5,7 @@
 
 #include "engine/render/image.h"
 #include "engine/widgets/button.h"
+#include "rules/events/achievement_event.h"
 #include "rules/services/explore_area_config_mgr.h"
 #include "screens/panels/explore/explore_area_item.h"
 #include "screens/panels/explore/explore_explore_complete.h"
@@ -15,6 +16,7 @@
 #include "screens/panels/explore/explore_result_window.h"
 #include "screens/panels/explore/explore_time_text.h"
 #include "screens/panels/explore/explore_window.h"
+#include "screens/panels/explore/special_explore_window.h"
 #include "screens/panels/handbook/dish_handbook_detail_window.h"
 #include "tests/screens/panels/panels_env.h"
 
@@ -202,6 +204,48 @@ TEST_F(ExploreWindowTest, TheCloseButtonClosesTheWindowAndOpeningTheBoxRemovesIt
   EXPECT_EQ(OpenWindows(), 0u);
 }
 
+TEST_F(ExploreWindowTest, TheSpecialOfferSetsOutForDiamondsAndItsExpeditionOffersNoShortcut) {
+  StartAs(15, 100000, 40);
+  ExploreWindow* window = Open<ExploreWindow>();
+  auto* offer = WindowMgr::INSTANCE->Show<SpecialExploreWindow>();
+  offer->UpdateData(2, DishTypeEnum::SPECIAL, window);
+  Wait(0.5);
+  EXPECT_EQ(Text("needTimeText"), "08:00:00");
+  EXPECT_NE(Text("studyBtnText").find("30"), std::string::npos);
+  offer->UpdateData(2, DishTypeEnum::NORMAL, window);
+  EXPECT_EQ(Text("needTimeText"), "06:00:00");
+  Tap("SpecialExploreWindow/confirmBtn");
+  Wait(0.5);
+  EXPECT_EQ(game->userSvr.GetDiamond(), 10);
+  ExploreAreaData* record = game->exploreSvr.GetCurrentExploreAreaData();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->type, ExploreAreaTypeEnum::SPECIAL);
+  EXPECT_EQ(driver->Find("SpecialExploreWindow"), nullptr);
+  EXPECT_TRUE(Visible("exploreExploringMsgBar"));
+  EXPECT_FALSE(window->ExploringBar()->DiamondButton()->GetNode().ActiveSelf());
+  EXPECT_FALSE(window->ExploringBar()->AdButton()->GetNode().ActiveSelf());
+  EXPECT_EQ(game->exploreSvr.GetCurrentExploreTotalTimeMs(), 6 * 3600 * 1000);
+  EXPECT_EQ(Text("reaminTimeText"), ExploreTimeText(game->exploreSvr.GetRestExploreTimeMs() / 1000));
+}
+
+TEST_F(ExploreWindowTest, TheSpecialOfferWithoutTheDiamondsStaysOpenAndStartsNothing) {
+  StartAs(15, 100000, 29);
+  ExploreWindow* window = Open<ExploreWindow>();
+  auto* offer = WindowMgr::INSTANCE->Show<SpecialExploreWindow>();
+  offer->UpdateData(2, DishTypeEnum::NORMAL, window);
+  Wait(0.5);
+  Tap("SpecialExploreWindow/confirmBtn");
+  Wait(0.1);
+  EXPECT_EQ(game->exploreSvr.GetCurrentExploreAreaData(), nullptr);
+  EXPECT_EQ(game->userSvr.GetDiamond(), 29);
+  EXPECT_TRUE(ToastShows(Tr("common_diamond_not_enough")));
+  EXPECT_NE(driver->Find("SpecialExploreWindow"), nullptr);
+  Tap("refuseBtn");
+  Wait(0.5);
+  EXPECT_EQ(driver->Find("SpecialExploreWindow"), nullptr);
+  EXPECT_TRUE(Visible("exploreNotExploringMsgBar"));
+}
+
 class ExploreResultTest : public PanelsEnv {
  protected:
   ExploreResultWindow* ShowResult(std::vector<ItemConfig> rewards) {
@@ -241,8 +285,12 @@ TEST_F(ExploreResultTest, ARecipePageShowsItsFaceAloneAndCompletingTheRecipeOpen
   EXPECT_FLOAT_EQ(window->FormulaView()->ProgressFill()->FillAmount(), 1.0f);
   ASSERT_NE(window->DishUnlockByFormula(), nullptr);
   EXPECT_EQ(window->DishUnlockByFormula()->id, 14);
+  int refreshed = 0;
+  AchievementEvent::REFRESH_TASK_WINDOW_EVENT.Add(this, [&refreshed] { ++refreshed; });
   Tap("exploreResultGetFormulaView/confirmBtn");
   Wait(0.5);
+  AchievementEvent::REFRESH_TASK_WINDOW_EVENT.RemoveOwner(this);
+  EXPECT_EQ(refreshed, 1);
   EXPECT_EQ(driver->Find("ExploreResultWindow"), nullptr);
   auto* page = driver->Find("DishHandbookDetailWindow");
   ASSERT_NE(page, nullptr);
