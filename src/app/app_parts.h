@@ -4,6 +4,7 @@
 
 #include "presentation/media/audio_mgr.h"
 #include "rules/backup/backup_data_recovery_svr.h"
+#include "rules/backup/legacy/legacy_data_recovery_svr.h"
 #include "rules/online/sdk/native_storage_mgr.h"
 #include "rules/online/sdk/pay_mgr.h"
 #include "rules/online/sdk/sdk_mgr.h"
@@ -44,6 +45,7 @@ class ServerConfigRemote : public ConfigVersionRemote {
 struct AppParts : GameRules {
   ConfigVersionMgr configVersionMgr;
   BackupDataRecoverySvr backupDataRecoverySvr;
+  std::unique_ptr<LegacyDataRecoverySvr> legacyDataRecoverySvr;  // made when a first play asks for the import
 
   std::shared_ptr<HttpUtil> httpUtil;
   std::unique_ptr<HttpServerMgr> httpServerMgr;

@@ -135,6 +135,10 @@ void Application::InitClients() {
 }
 
 void Application::InitStore() {
+  // The development tools may have opened it already, to set documents before the first frame.
+  if (LocalStorageUtil::IsReady()) {
+    return;
+  }
   LocalStorageUtil::Init(dataDir, StorageKeys{settings.storageKey, settings.storageKeyAppend});
 }
 

@@ -2,6 +2,7 @@
 // target is still alive, since a port may be called while the game is going down.
 
 #include "app/app_parts.h"
+#include "app/application.h"
 #include "app/main_manager.h"
 #include "app/startup_hooks.h"
 #include "foundation/clock/refresh_mgr.h"
@@ -14,6 +15,7 @@
 #include "rules/ports.h"
 #include "rules/records/service/svr_links.h"
 #include "rules/services/service_ticks.h"
+#include "screens/panels/profile/cheat_window.h"
 
 namespace lk {
 
@@ -49,6 +51,15 @@ void WireApplication(AppParts& parts) {
   StartupHooks::recoveryNewestBackupDataIfNeed = [](const UserBackupDataDTO& backup) {
     if (BackupDataRecoverySvr::INSTANCE != nullptr)
       BackupDataRecoverySvr::INSTANCE->RecoveryNewestBackupDataIfNeed(&backup);
+  };
+  // The earlier release's saved game, looked for when the first play of this device asks for it.
+  StartupHooks::legacyRecoveryAllData = [&parts] {
+    if (!parts.legacyDataRecoverySvr) {
+      const Application& app = Application::Get();
+      parts.legacyDataRecoverySvr = std::make_unique<LegacyDataRecoverySvr>(
+          LegacyDataRecoverySvr::ResolveDbPath(app.GetSettings().legacyDbPath, app.DataDir()));
+    }
+    parts.legacyDataRecoverySvr->RecoveryAllData();
   };
   links.saveLevelToServer = [](int level) {
     if (HttpServerMgr::INSTANCE != nullptr) HttpServerMgr::INSTANCE->SaveLevel(level, nullptr, nullptr);
@@ -105,6 +116,9 @@ void WireApplication(AppParts& parts) {
       WindowMgr::INSTANCE->ShowToast(LocalizationMgr::INSTANCE.GetLocalizationText(key), 1.0f, 0.3f, 0.2f);
     }
   };
+  // The developer window's two switches, read where advertisements play and dishes are built.
+  SdkMgr::hooks.cheatSkipAd = [] { return CheatWindow::IsSkipAd(); };
+  RulesPorts::cheatFreeLevelUp = [] { return CheatWindow::IsDishFreeLevelUp(); };
 }
 
 }  // namespace lk

@@ -46,10 +46,10 @@ TEST_F(AppFixture, WithTheServerDownTheEnterButtonRetriesFromTheFailedStep) {
 
 TEST_F(AppFixture, AFirstPlayImportsBeforeAnyPaidOrderIsSettled) {
   std::vector<std::string> order;
+  Start();
   StartupHooks::legacyRecoveryAllData = [&] {
     order.push_back(Sent("/api/v2/trade/order/list/paySuccess") ? "import after orders" : "import");
   };
-  Start();
   ASSERT_TRUE(Until("OpenSceneAnimation"));
   EXPECT_EQ(order, std::vector<std::string>{"import"});
   driver->Wait(3.0);

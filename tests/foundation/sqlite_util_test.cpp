@@ -44,5 +44,27 @@ TEST(SqliteUtilTest, ReadsRowsOfAnotherDatabaseWithoutChangingIt) {
   EXPECT_THROW(util.ExecuteSql("select 1"), SqliteError);
 }
 
+TEST(SqliteUtilTest, WritesOnlyWhenAskedAndNeverCreatesTheFile) {
+  TempDir dir;
+  const auto file = dir.path / "old.db";
+  EXPECT_FALSE(SqliteUtil().OpenDb(file, SqliteUtil::OpenMode::READ_WRITE));
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, "create table data(key text, value text);", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  SqliteUtil util;
+  ASSERT_TRUE(util.OpenDb(file, SqliteUtil::OpenMode::READ_WRITE));
+  // A bound text stays a value, whatever quotes it holds.
+  const std::string odd = "it's'); drop table data; --";
+  EXPECT_FALSE(util.ExecuteSql("insert into data values(?1, ?2)", {odd, "v"}).Read());
+  SqliteReader reader = util.ExecuteSql("select value from data where key = ?1", {odd});
+  ASSERT_TRUE(reader.Read());
+  EXPECT_EQ(reader.GetText(0), "v");
+  reader.Close();
+  EXPECT_THROW(util.ExecuteSql("select ?1", {"a", "b"}), SqliteError);  // more texts than parameters
+}
+
 }  // namespace
 }  // namespace lk

@@ -44,6 +44,8 @@ class PlaytestGame : public Game {
         },
         [] { MainManager::QuitApp(); });
     app->GetEngine().Http().onFinished.Add(this, [this](const HttpRecord& record) { http.push_back(record); });
+    // The store opens now rather than in the first scene, so that `put` and `doc` work before the first frame.
+    app->InitStore();
   }
   ~PlaytestGame() override {
     world.Detach();

@@ -101,7 +101,7 @@ SqliteUtil::SqliteUtil() = default;
 
 SqliteUtil::~SqliteUtil() { CloseDb(); }
 
-bool SqliteUtil::OpenDb(const std::filesystem::path& dbPath) {
+bool SqliteUtil::OpenDb(const std::filesystem::path& dbPath, OpenMode mode) {
   CloseDb();
   Log::Info("connection string {0}", "Data Source=" + dbPath.string());
   std::error_code error;
@@ -109,7 +109,8 @@ bool SqliteUtil::OpenDb(const std::filesystem::path& dbPath) {
     Log::Info("OpenDb error {0}", "no such file");
     return false;
   }
-  const int code = sqlite3_open_v2(dbPath.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+  const int flags = mode == OpenMode::READ_WRITE ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+  const int code = sqlite3_open_v2(dbPath.c_str(), &connection, flags, nullptr);
   if (code == SQLITE_OK) {
     // Reading the schema is what finds a file that is not a database.
     char* message = nullptr;
@@ -134,7 +135,7 @@ void SqliteUtil::CloseDb() {
   Log::Info("Disconnected from db.");
 }
 
-SqliteReader SqliteUtil::ExecuteSql(const std::string& sql) {
+SqliteReader SqliteUtil::ExecuteSql(const std::string& sql, std::initializer_list<std::string> params) {
   Log::Info("ExecuteSql: {0}", sql);
   if (connection == nullptr) {
     throw SqliteError(SQLITE_MISUSE, "the database is not open");
@@ -145,7 +146,16 @@ SqliteReader SqliteUtil::ExecuteSql(const std::string& sql) {
     sqlite3_finalize(statement);
     throw SqliteError(code, sqlite3_errmsg(connection));
   }
-  return SqliteReader(statement);
+  SqliteReader reader(statement);
+  int index = 1;
+  for (const std::string& param : params) {
+    const int bound =
+        sqlite3_bind_text(statement, index++, param.data(), static_cast<int>(param.size()), SQLITE_TRANSIENT);
+    if (bound != SQLITE_OK) {
+      throw SqliteError(bound, sqlite3_errmsg(connection));
+    }
+  }
+  return reader;
 }
 
 }  // namespace lk

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,20 +39,24 @@ class SqliteReader {
   bool onRow = false;
 };
 
-// A minimal reader of another SQLite file, used once to import the saved game of the earlier version. The file is
-// opened read-only, so the import can never damage it.
+// Minimal access to another SQLite file, used to import the saved game of the earlier version. The file is
+// opened read-only unless the caller asks to write, and never created: looking for a file that is not there
+// leaves nothing behind.
 class SqliteUtil {
  public:
+  enum class OpenMode { READ_ONLY, READ_WRITE };
+
   SqliteUtil();
   ~SqliteUtil();
   SqliteUtil(const SqliteUtil&) = delete;
   SqliteUtil& operator=(const SqliteUtil&) = delete;
 
   // False (after logging the reason) when the file is missing or cannot be opened.
-  bool OpenDb(const std::filesystem::path& dbPath);
+  bool OpenDb(const std::filesystem::path& dbPath, OpenMode mode = OpenMode::READ_ONLY);
   void CloseDb();
-  // Throws SqliteError with the database's own message when the statement fails.
-  SqliteReader ExecuteSql(const std::string& sql);
+  // Prepares one statement and binds the texts to its parameters ?1, ?2, ... in order; a statement that changes
+  // rows runs at the reader's first Read. Throws SqliteError with the database's own message when it fails.
+  SqliteReader ExecuteSql(const std::string& sql, std::initializer_list<std::string> params = {});
 
  private:
   sqlite3* connection = nullptr;

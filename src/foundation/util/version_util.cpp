@@ -18,6 +18,8 @@ std::string& AppVersion() {
 
 void VersionUtil::SetAppVersion(const std::string& version) { AppVersion() = version; }
 
+const std::string& VersionUtil::GetAppVersion() { return AppVersion(); }
+
 bool VersionUtil::IsProdVersion() { return IsProdVersion(AppVersion()); }
 
 bool VersionUtil::IsProdVersion(const std::string& version) {

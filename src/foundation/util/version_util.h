@@ -14,6 +14,7 @@ class VersionUtil {
 
   // The application's version, set once at start-up from the settings.
   static void SetAppVersion(const std::string& version);
+  static const std::string& GetAppVersion();
   static bool IsProdVersion();
   static bool IsProdVersion(const std::string& version);
   // Nothing (after an error log) when the version does not have three parts; a part that is not a number logs and

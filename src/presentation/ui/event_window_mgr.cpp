@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "foundation/util/log.h"
 #include "presentation/ui/window_mgr.h"
+#include "presentation/ui/window_registry.h"
 #include "rules/events/dish_data_event_holder.h"
 #include "rules/events/person_event.h"
 #include "rules/events/user_event_holder.h"
@@ -22,6 +23,11 @@ template <class I>
 I* Open(const char* typeName) {
   if (WindowMgr::INSTANCE == nullptr) {
     Log::Error("no window manager to open {0}", typeName);
+    return nullptr;
+  }
+  // A screen that is not in the game has no window to show; that is no fault of the event.
+  if (WindowRegistry::Find(typeName) == nullptr) {
+    Log::Warning("no window {0} to open", typeName);
     return nullptr;
   }
   Component* window = WindowMgr::INSTANCE->ShowByName(typeName);

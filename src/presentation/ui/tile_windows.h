@@ -7,7 +7,6 @@ namespace lk {
 class Component;
 class TileData;
 struct DishConfig;
-struct TableLevelUnlockConfig;
 
 // What the dish windows of a board or belt tile take when the window manager opens them for the tile.
 class IDishDetailWindow {
@@ -28,13 +27,6 @@ class IDishRevealWindow {
  public:
   virtual ~IDishRevealWindow() = default;
   virtual void Play(const DishConfig& dish) = 0;
-};
-
-// The dining room's table windows (purchase and information, upgrade), opened for one level of a table.
-class ITableLevelWindow {
- public:
-  virtual ~ITableLevelWindow() = default;
-  virtual void Init(const TableLevelUnlockConfig& config, int tableId) = 0;
 };
 
 }  // namespace lk

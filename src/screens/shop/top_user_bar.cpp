@@ -22,7 +22,9 @@
 #include "presentation/ui/window_registry.h"
 #include "rules/events/achievement_event.h"
 #include "rules/events/user_event_holder.h"
+#include "rules/records/enums/environment_enum.h"
 #include "rules/records/profile/user_svr.h"
+#include "rules/records/service/main_svr.h"
 #include "rules/services/achievement_config_mgr.h"
 #include "rules/services/achievement_svr.h"
 #include "rules/services/store_scene_svr.h"
@@ -91,7 +93,13 @@ void DiamondUI::Start() {
   UserEventHolder::ON_DIAMOND_CHANGE.Add(this, &DiamondUI::RefreshDiamond);
   AnimEvent::ON_DIAMOND_CHANGE_ANIM_END.Add(this, &DiamondUI::RefreshDiamondAnim);
   if (diamondBtn) {
-    diamondBtn->onClick.Add(this, [] { OpenIfRegistered("BankWindow"); });
+    diamondBtn->onClick.Add(this, [] {
+      if (WindowMgr::INSTANCE != nullptr && WindowRegistry::Find("BankWindow") != nullptr) {
+        if (auto* bank = dynamic_cast<IDiamondTab*>(WindowMgr::INSTANCE->ShowByName("BankWindow"))) {
+          bank->DiamondTagButton();
+        }
+      }
+    });
   }
   InitNum();
 }
@@ -163,6 +171,7 @@ void TopUserBar::Bind(Binder& bind) {
   bind("firstAchievementFinishTips", firstAchievementFinishTips);
   bind.Optional("avatarBtn", avatarBtn);
   bind.Optional("achievementBtn", achievementBtn);
+  bind.Optional("cheatBtn", cheatBtn);
 }
 
 void TopUserBar::Init() {
@@ -185,6 +194,11 @@ void TopUserBar::AddEvent() {
   }
   if (achievementBtn) {
     achievementBtn->onClick.Add(this, &TopUserBar::OnClickAchievement);
+  }
+  // The developer window exists only outside production builds.
+  if (cheatBtn) {
+    cheatBtn->GetNode().SetActive(MainSvr::ENVIRONMENT != EnvironmentEnum::PROD);
+    cheatBtn->onClick.Add(this, [] { OpenIfRegistered("CheatWindow"); });
   }
 }
 

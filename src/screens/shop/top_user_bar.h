@@ -98,6 +98,7 @@ class TopUserBar : public Component, public SingleInstance<TopUserBar> {
   Handle<Node> firstAchievementFinishTips;
   Handle<Button> avatarBtn;
   Handle<Button> achievementBtn;
+  Handle<Button> cheatBtn;
 };
 
 }  // namespace lk

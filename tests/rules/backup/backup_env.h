@@ -19,7 +19,6 @@ class BackupEnv : public ServicesEnv {
   void TearDown() override {
     backup.reset();
     ServicesEnv::TearDown();
-    Log::SetEnabled(wasLogging);  // the suites that run later expect the log as the process started it
   }
   void Start() {
     StartGame();
@@ -57,7 +56,6 @@ class BackupEnv : public ServicesEnv {
     return docs;
   }
 
-  bool wasLogging = Log::Enabled();
   bool homeScene = true;
   std::vector<std::string> reports;
   std::unique_ptr<BackupDataRecoverySvr> backup;

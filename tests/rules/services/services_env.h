@@ -42,6 +42,7 @@ class ServicesEnv : public ::testing::Test {
     LocalStorageUtil::Init(dir.path / "data", SERVICE_TEST_KEYS);
     WallClock::SetSources([this] { return nowMs; }, [](std::int64_t) { return 8 * 3600; });
     RandomUtil::Seed(7);
+    wasLogging = Log::Enabled();
     Log::SetEnabled(false);
     WriteDefaultTables();
   }
@@ -49,6 +50,7 @@ class ServicesEnv : public ::testing::Test {
     game.reset();
     LocalStorageUtil::Shutdown();
     StaticState::ResetAll();
+    Log::SetEnabled(wasLogging);  // the suites that run later expect the log as the process started it
   }
 
   void WriteTable(const std::string& path, const std::string& json) {
@@ -120,6 +122,7 @@ class ServicesEnv : public ::testing::Test {
   TempDir dir;
   std::int64_t nowMs = SERVICE_NOON_MS;
   std::unique_ptr<ServicesGame> game;
+  bool wasLogging = true;
 };
 
 inline void ServicesEnv::WriteDefaultTables() {

@@ -18,6 +18,7 @@ class BoardBeltTest : public BoardEnv {
       game->userSvr.IncreaseExp(100);
     }
     Wait(0.1);
+    ConfirmLevelUps();
   }
   // Lifts a belt dish as a finger does, first downwards off the belt, then across to a board tile.
   void LiftOffBelt(const std::string& belt, const std::string& tile) {

@@ -116,6 +116,13 @@ class BoardEnv : public ::testing::Test {
     auto* label = node->GetComponent<Label>();
     return label != nullptr ? label->Text() : "<no label>";
   }
+  // Confirms the level-up windows that the levels gained have opened, as a player does before going on.
+  void ConfirmLevelUps() {
+    for (int i = 0; i < 50 && driver->Find("UserLevelUpWindow/sureBtn") != nullptr; ++i) {
+      Tap("UserLevelUpWindow/sureBtn");
+      Wait(0.4);
+    }
+  }
   std::size_t OpenWindows() const {
     return WindowMgr::INSTANCE != nullptr ? WindowMgr::INSTANCE->CareWindowCount() : 0;
   }

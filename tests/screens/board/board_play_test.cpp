@@ -80,6 +80,10 @@ TEST_F(BoardPlayTest, ABuildWithTooFewCoinsOrOnAFullBoardShowsItsToastAndTakesNo
   EXPECT_TRUE(ToastShown());
   EXPECT_EQ(Coins(), 10);
   EXPECT_EQ(Tile(1).state, TileStateEnum::UNLOCK);
+  // The lack of coins also offers the coin subsidy, which is closed here.
+  if (Node* subsidy = driver->Find("SubsidyWindow")) {
+    subsidy->GetComponent<WindowBase>()->Close();
+  }
   Wait(2.0);
 
   game->userSvr.IncreaseCoin(1000);
@@ -101,6 +105,7 @@ TEST_F(BoardPlayTest, ACoinTileOpensOnASecondTapWithinASecondAndTheTopBarShowsTh
     game->userSvr.IncreaseExp(10);
   }
   Wait(0.1);
+  ConfirmLevelUps();
   ASSERT_EQ(Tile(0).state, TileStateEnum::CAN_UNLOCK);
   const int price = Tile(0).config->unlockCoin;
   const int coins = Coins();

@@ -9,11 +9,17 @@
 #include "engine/core/static_state.h"
 #include "engine/core/time_source.h"
 #include "engine/input/pointer_input.h"
+#include "engine/platform/startup_error.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
 #include "foundation/events/refresh_event_holder.h"
+#include "foundation/localization/localization_mgr.h"
 #include "presentation/media/object_mgr.h"
+#include "presentation/media/texture_mgr.h"
+#include "presentation/ui/window_mgr.h"
 #include "rules/records/profile/user_data.h"
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/characters/guest_mgr.h"
@@ -63,14 +69,24 @@ class DiningFixture : public ::testing::Test {
     if (prepare) {
       prepare();
     }
+    const char* language = std::getenv("LK_DINING_LANG");
+    LocalizationMgr::INSTANCE.Init(language != nullptr && std::string_view(language) == "en"
+                                       ? LanguageEnum::ENGLISH
+                                       : LanguageEnum::CHINESE_TRADITIONAL);
     engine = std::make_unique<Engine>(time, dir.path / "assets", 3);
     Node& root = engine->GetWorld().SceneRoot();
     root.AddChild("ObjectMgr").AddComponent<ObjectMgr>();
+    root.AddChild("TextureMgr").AddComponent<TextureMgr>();
+    engine->Templates().Instantiate("Prefab/Window/WindowMgr", root);
     room = &engine->Templates().Instantiate("Prefab/Home/StoreScene/DiningRoom", root);
     DiningRoom::Init();
     Frames(1);
   }
   void Stop() {
+    if (engine) {
+      engine->AttachRenderer(nullptr);
+    }
+    shotWindow.reset();
     engine.reset();
     room = nullptr;
     if (game) {
@@ -104,6 +120,7 @@ class DiningFixture : public ::testing::Test {
         frameInSecond = 0;
         nowMs += 1000;
         RefreshEventHolder::ON_COUNT_DOWN_REFRESH_DATA.Raise(1000);
+        RefreshEventHolder::ON_COUNT_DOWN_REFRESH_UI.Raise(1000);
       }
     }
   }
@@ -138,6 +155,40 @@ class DiningFixture : public ::testing::Test {
     Frames(1);
   }
 
+  // The first open window of a type, or null.
+  template <class T>
+  T* OpenWindow() {
+    Node* layers = engine->GetWorld().SceneRoot().FindDeep("WindowMgr");
+    T* found = layers != nullptr ? layers->GetComponentInChildren<T>() : nullptr;
+    return found != nullptr && !found->IsClosing() && !found->IsRemoved() ? found : nullptr;
+  }
+  void TapChild(const Node& parent, std::string_view name) {
+    Node* child = parent.FindDeep(name);
+    ASSERT_NE(child, nullptr) << name;
+    Tap(*child);
+  }
+
+  // Draws the screen to a picture in the folder LK_DINING_SHOT names, for the eye; nothing when it names none.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("LK_DINING_SHOT");
+    if (folder == nullptr) {
+      return;
+    }
+    if (!shotWindow) {
+      try {
+        shotWindow = std::make_unique<Window>(Window::Options{.title = "dining", .offscreen = true});
+      } catch (const StartupError&) {
+        return;
+      }
+      engine->AttachRenderer(std::make_unique<Renderer>(shotWindow->RendererHandle(), engine->GetAssets()));
+    }
+    const char* language = std::getenv("LK_DINING_LANG");
+    const std::filesystem::path file =
+        std::filesystem::path(folder) / (name + "_" + (language != nullptr ? language : "zh") + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    engine->GetRenderer()->Shot(engine->GetWorld(), file);
+  }
+
   GuestMgr& Guests() { return *GuestMgr::INSTANCE; }
   DemandMgr& Orders() { return *DemandMgr::INSTANCE; }
   std::shared_ptr<Guest> GuestIn(GuestFlowEnum flow) {
@@ -153,6 +204,7 @@ class DiningFixture : public ::testing::Test {
   std::int64_t nowMs = SERVICE_NOON_MS;
   ManualTimeSource time{1'700'000'000'000};
   std::unique_ptr<ServicesGame> game;
+  std::unique_ptr<Window> shotWindow;
   std::unique_ptr<Engine> engine;
   Node* room = nullptr;
   int frameInSecond = 0;

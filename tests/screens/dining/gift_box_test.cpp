@@ -37,6 +37,7 @@ TEST_F(GiftBoxTest, DropsAfterTwoMinutesAndGoesWhenTaken) {
     onPoint = onPoint || glm::distance(glm::vec2(point->LocalPosition()), glm::vec2(at)) < 1.0f;
   }
   EXPECT_TRUE(onPoint) << "it lands on a drop point";
+  Shot("gift_box");
   Seconds(300);
   EXPECT_EQ(Box(), box) << "one box at a time";
   box->Remove();

@@ -131,10 +131,13 @@ TEST_F(RestartTest, AnHourWithEverySeatInUseLeavesNothingBehind) {
     stock();
     Seconds(60);
   }
-  // Clearing the room takes every person away, so what is left is what the room itself holds.
+  // Clearing the room takes every person away, so what is left is what the room itself holds, once the passing
+  // things (flying coins, the waiter's hint, the cook's lines) have gone too.
   auto emptyRoom = [&] {
+    --Guests().guestComeSwitch;
     StoreSceneEventHolder::ON_SCENE_CLEAR.Raise();
-    Frames(2);
+    Seconds(12);
+    ++Guests().guestComeSwitch;
     EXPECT_TRUE(Guests().GuestList().empty());
     EXPECT_TRUE(WaiterMgr::INSTANCE->WaiterList().empty());
     return std::tuple<int, int, std::size_t>(nodes(true), nodes(false), EventListeners::live);

@@ -4,20 +4,30 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template_library.h"
+#include "engine/text/label.h"
 #include "foundation/events/refresh_event_holder.h"
+#include "foundation/util/date_util.h"
+#include "foundation/util/random_util.h"
 #include "presentation/events/store_scene_event_holder.h"
 #include "presentation/media/audio_mgr.h"
+#include "presentation/media/effect_mgr.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/ports.h"
 #include "presentation/ui/window_mgr.h"
 #include "rules/events/drink_machine_event.h"
 #include "rules/events/person_event.h"
+#include "rules/events/time_filter_event.h"
+#include "rules/events/user_event_holder.h"
 #include "rules/ports.h"
 #include "rules/records/config/dish_config_mgr.h"
+#include "rules/records/config/store_scene_config.h"
 #include "rules/records/enums/task_enums.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/services/achievement_svr.h"
@@ -26,12 +36,15 @@
 #include "rules/services/store_scene_svr.h"
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/characters/person_item.h"
+#include "screens/dining/characters/special_guest.h"
 #include "screens/dining/characters/waiter_mgr.h"
 #include "screens/dining/dining_ports.h"
 #include "screens/dining/orders/demand_mgr.h"
 #include "screens/dining/orders/guest_settle_ui.h"
 #include "screens/dining/room/seat.h"
 #include "screens/dining/room/store_scene.h"
+#include "screens/dining/windows/guest_amazing_tips.h"
+#include "screens/shop/offers/guest_free_window.h"
 
 namespace lk {
 
@@ -40,6 +53,10 @@ LK_REGISTER_COMPONENT(GuestMgr);
 namespace {
 constexpr float ANGRY_SHARE = 0.4f;
 constexpr int ANGRY_ROOM_MIN = 6;
+constexpr const char* COUNT_DOWN_TEMPLATE = "Prefab/Home/StoreScene/SpecialGuestCountDown";
+constexpr const char* CLICK_MASK_TEMPLATE = "Prefab/Home/StoreScene/GuestClickMask";
+constexpr float CLICK_MASK_Z = 3.0f;
+constexpr glm::vec2 PAY_FLY_LIFT{0.0f, 50.0f};
 
 const char* AniSuffix(GuestAniEnum ani) {
   switch (ani) {
@@ -69,14 +86,22 @@ void GuestMgr::OnDestroy() {
   PersonEvent::ON_PERSON_STATE_CHANGE.RemoveOwner(this);
   RefreshEventHolder::ON_COUNT_DOWN_REFRESH_DATA.RemoveOwner(this);
   DrinkMachineEvent::ON_MORA_STATE_CHANGE.RemoveOwner(this);
+  PersonEvent::ON_SPECIAL_GUEST_COMMAND_DO.RemoveOwner(this);
+  TimeFilterEvent::ON_HOUR_CHANGE.RemoveOwner(this);
+  if (levelListening) {
+    UserEventHolder::ON_LEVEL_CHANGE.RemoveOwner(this);
+    levelListening = false;
+  }
   PresentationPorts::moveGuestPauseSwitches = nullptr;
   for (auto& guest : guestList) {
     guest->StopTheTask();
   }
   guestList.clear();
+  specialGuest = nullptr;
 }
 
 void GuestMgr::Init() {
+  speGuestCheckInterval = RandomUtil::RandomInclude(SPECIAL_CHECK_MIN_MS, SPECIAL_CHECK_MAX_MS);
   if (ObjectMgr::INSTANCE != nullptr) {
     ObjectMgr::INSTANCE->CreatPool(PersonItem::kTypeName, POOL_SIZE, guestHolder.Get());
   }
@@ -85,10 +110,13 @@ void GuestMgr::Init() {
   PersonEvent::ON_PERSON_STATE_CHANGE.Add(this, &GuestMgr::GuestFlowState);
   RefreshEventHolder::ON_COUNT_DOWN_REFRESH_DATA.Add(this, &GuestMgr::GuestRefresh);
   DrinkMachineEvent::ON_MORA_STATE_CHANGE.Add(this, &GuestMgr::GuestFirstState);
+  PersonEvent::ON_SPECIAL_GUEST_COMMAND_DO.Add(this, &GuestMgr::SpecialGuestDoCommand);
+  TimeFilterEvent::ON_HOUR_CHANGE.Add(this, &GuestMgr::OnHourChange);
   PresentationPorts::moveGuestPauseSwitches = [this](int delta) {
     windowGuestSeatTimeSwitch += delta;
     windowGuestAutoSettleSwitch += delta;
   };
+  SpecialGuestInit();
   GuestRestore();
   ++guestComeSwitch;
   GuestRefresh(0);
@@ -245,6 +273,12 @@ void GuestMgr::GuestFinishSettle(Guest& guest) {
   const std::int64_t credit = std::min<std::int64_t>(amount * multiple, INT_MAX);
   if (UserSvr::INSTANCE != nullptr) {
     UserSvr::INSTANCE->IncreaseTotalEarn(static_cast<int>(credit));
+  }
+  if (Node* body = guest.PersonUI(); body != nullptr && EffectMgr::INSTANCE != nullptr) {
+    EffectMgr::INSTANCE->PlayCoinFlyToBar(glm::vec2(body->WorldPosition()) + PAY_FLY_LIFT, EffectMgr::kCoinIcons,
+                                          SortingLayerEnum::UI);
+  }
+  if (UserSvr::INSTANCE != nullptr) {
     UserSvr::INSTANCE->IncreaseExp(1);
   }
   if (AchievementSvr::INSTANCE != nullptr) {
@@ -276,9 +310,16 @@ void GuestMgr::AngryFullCheck() {
   if (!DiningPorts::ShouldShowAdButton("none") || WindowMgr::INSTANCE == nullptr) {
     return;
   }
-  if (Component* window = WindowMgr::INSTANCE->ShowByName("GuestFreeWindow")) {
-    (void)window;
+  if (auto* window = dynamic_cast<GuestFreeWindow*>(WindowMgr::INSTANCE->ShowByName("GuestFreeWindow"))) {
     guestFirstShowing = true;
+    window->SetReward([] {
+      if (DemandMgr::INSTANCE != nullptr) DemandMgr::INSTANCE->GuestFreeStart();
+    });
+    Handle<GuestMgr> self(this);
+    window->onWindowRemove.Add(this, [self](WindowBase&) {
+      if (self) self->guestFirstShowing = false;
+    });
+    window->Init();
   }
 }
 
@@ -337,6 +378,170 @@ void GuestMgr::GuestRefresh(int ms) {
       AudioMgr::INSTANCE->PlayEffectSound(EffectSoundEnum::Harvest, 1.0f);
     }
   }
+  SpecialGuestComeChecker(ms);
+  if (auto guest = specialGuest) {
+    guest->RefreshWaitTime();
+  }
+}
+
+// The special guest. From level 8 a chance comes every five to eight minutes, and a guest comes with it from
+// six in the morning while the day's appointments allow; the first one comes a minute or three after level 8 is
+// reached, whatever the hour.
+void GuestMgr::SpecialGuestInit() {
+  if (UserSvr::INSTANCE != nullptr && UserSvr::INSTANCE->GetLevel() >= SPECIAL_GUEST_LEVEL) {
+    RecoverySpecialGuest();
+    return;
+  }
+  levelListening = true;
+  UserEventHolder::ON_LEVEL_CHANGE.Add(this, &GuestMgr::CheckSpecialGuestFirstTime);
+}
+
+void GuestMgr::CheckSpecialGuestFirstTime(int level) {
+  if (level != SPECIAL_GUEST_LEVEL) {
+    return;
+  }
+  levelListening = false;
+  UserEventHolder::ON_LEVEL_CHANGE.RemoveOwner(this);
+  const int seconds = RandomUtil::RandomInclude(SPECIAL_FIRST_MIN_S, SPECIAL_FIRST_MAX_S);
+  Tweens::DelayedCall(*this, static_cast<float>(seconds), [this] { CreatSpecialGuest(nullptr); });
+}
+
+void GuestMgr::SpecialGuestComeChecker(int ms) {
+  SpecialGuestChecker();
+  if (specialGuestCanCreat || specialGuest != nullptr) {
+    return;
+  }
+  if (speGuestCheckInterval > 0) {
+    speGuestCheckInterval -= ms;
+  }
+  if (speGuestCheckInterval <= 0) {
+    speGuestCheckInterval = RandomUtil::RandomInclude(SPECIAL_CHECK_MIN_MS, SPECIAL_CHECK_MAX_MS);
+    specialGuestCanCreat = true;
+  }
+}
+
+void GuestMgr::OnHourChange(int) { SpecialGuestChecker(); }
+
+void GuestMgr::SpecialGuestChecker() {
+  if (!specialGuestCanCreat || specialGuest != nullptr || UserSvr::INSTANCE == nullptr ||
+      UserSvr::INSTANCE->GetLevel() < SPECIAL_GUEST_LEVEL || GuestSvr::INSTANCE == nullptr) {
+    return;
+  }
+  const int hour = DateUtil::ConvertIntDateTime(DateUtil::GetCurMillisecond()).hour;
+  if (hour < SPECIAL_EARLIEST_HOUR || !GuestSvr::INSTANCE->CheckCanCreatSpecialGuest()) {
+    return;
+  }
+  specialGuestCanCreat = false;
+  CreatSpecialGuest(nullptr);
+}
+
+void GuestMgr::CreatSpecialGuest(std::shared_ptr<SpecialGuestData> data) {
+  if (specialGuest != nullptr || GuestSvr::INSTANCE == nullptr) {
+    return;
+  }
+  Node* body = GetGuestItem();
+  if (body == nullptr) {
+    return;
+  }
+  body->SetAlpha(1.0f);
+  auto guest = std::make_shared<SpecialGuest>();
+  specialGuest = guest;
+  if (data == nullptr) {
+    GuestSvr::INSTANCE->CreatSpecialGuest();
+    data = GuestSvr::INSTANCE->GetGuestTotalData().specialGuestData;
+  }
+  TemplateLibrary& templates = Engine::Get().Templates();
+  Node* countDown =
+      templates.Exists(COUNT_DOWN_TEMPLATE) ? &templates.Instantiate(COUNT_DOWN_TEMPLATE, *body) : nullptr;
+  if (templates.Exists(CLICK_MASK_TEMPLATE)) {
+    Node& mask = templates.Instantiate(CLICK_MASK_TEMPLATE, *body);
+    mask.SetLocalPosition(glm::vec3(0.0f, 0.0f, CLICK_MASK_Z));
+  }
+  const glm::vec2 entry = StoreScene::SPECIAL_GUEST_CREAT_POS;
+  if (!guest->Init(data, countDown, body, entry, entry, StoreScene::SPECIAL_GUEST_STAY_POS)) {
+    specialGuestCanCreat = true;
+  }
+}
+
+void GuestMgr::RecoverySpecialGuest() {
+  if (GuestSvr::INSTANCE == nullptr) {
+    return;
+  }
+  auto data = GuestSvr::INSTANCE->GetGuestTotalData().specialGuestData;
+  if (data == nullptr) {
+    return;
+  }
+  if (data->guestFlow == SpecialGuestFlow::APPOINT_SURE || data->guestFlow == SpecialGuestFlow::APPOINT_FINISHED) {
+    CreatSpecialGuest(data);
+  } else {
+    GuestSvr::INSTANCE->RemoveSpecialGuest();
+  }
+}
+
+// His body goes back to the pool without what was put on it for him.
+void GuestMgr::RemoveSpecialGuest(SpecialGuest& guest) {
+  if (specialGuest.get() != &guest) {
+    return;
+  }
+  auto keep = specialGuest;
+  specialGuest = nullptr;
+  if (GuestSvr::INSTANCE != nullptr && GuestSvr::INSTANCE->GetCurSpecialGuestData() == guest.GuestData().get()) {
+    GuestSvr::INSTANCE->RemoveSpecialGuest();
+  }
+  Node* body = guest.PersonUI();
+  if (body == nullptr || ObjectMgr::INSTANCE == nullptr) {
+    return;
+  }
+  if (Node* countDown = guest.CountDownRoot()) {
+    countDown->Destroy();
+  }
+  ObjectMgr::INSTANCE->Free(PersonItem::kTypeName, *body);
+}
+
+void GuestMgr::SpecialGuestDoCommand(SpecialGuestFlow flow, SpecialGuest& guest) {
+  switch (flow) {
+    case SpecialGuestFlow::REMOVE: RemoveSpecialGuest(guest); break;
+    case SpecialGuestFlow::APPOINT_WAITING:
+    case SpecialGuestFlow::APPOINT_FINISHED:
+      if (Node* body = guest.PersonUI(); body != nullptr && ObjectMgr::INSTANCE != nullptr) {
+        if (auto* tips = ObjectMgr::INSTANCE->Get<GuestAmazingTips>(body)) {
+          tips->GetNode().SetActive(true);
+          tips->Init(flow == SpecialGuestFlow::APPOINT_WAITING);
+          guest.ShowAmazingTips(tips);
+        }
+      }
+      break;
+    case SpecialGuestFlow::APPOINT_SURE:
+      if (GuestSvr::INSTANCE != nullptr) {
+        GuestSvr::INSTANCE->AppointGetSure();
+      }
+      break;
+    case SpecialGuestFlow::APPOINT_SETTLE:
+      if (UserSvr::INSTANCE != nullptr && guest.GuestData() != nullptr) {
+        UserSvr::INSTANCE->IncreaseCoin(guest.GuestData()->coinSet);
+      }
+      break;
+    default: break;
+  }
+}
+
+// A guest of the restaurant's list who is not in the room yet, so a table never seats the same person twice;
+// only when all of them are in does anyone come again.
+int GuestMgr::PickArrivingGuestId() const {
+  const int drawn = StoreSceneSvr::INSTANCE->GetSceneRanGuestId();
+  const StoreSceneConfig* row = StoreSceneSvr::INSTANCE->GetStoreSceneConfig(-1);
+  if (row == nullptr) {
+    return drawn;
+  }
+  std::vector<int> absent;
+  for (int id : row->appearGuest) {
+    const bool seated = std::any_of(guestList.begin(), guestList.end(),
+                                    [id](const auto& guest) { return !guest->Removed() && guest->guestData.id == id; });
+    if (!seated && std::find(absent.begin(), absent.end(), id) == absent.end()) {
+      absent.push_back(id);
+    }
+  }
+  return absent.empty() ? drawn : RandomUtil::RandomElement(absent);
 }
 
 void GuestMgr::CheckNewGuest() {
@@ -347,7 +552,7 @@ void GuestMgr::CheckNewGuest() {
   if (seat == nullptr) {
     return;
   }
-  const int id = StoreSceneSvr::INSTANCE->GetSceneRanGuestId();
+  const int id = PickArrivingGuestId();
   if (auto guest = CreatNewGuest(seat, id, nullptr)) {
     PersonEvent::ON_GUEST_CREAT.Raise(*guest);
   }

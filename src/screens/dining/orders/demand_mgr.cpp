@@ -10,6 +10,8 @@
 #include "foundation/util/date_util.h"
 #include "presentation/events/store_scene_event_holder.h"
 #include "presentation/media/object_mgr.h"
+#include "presentation/media/scene_effect_mgr.h"
+#include "presentation/ui/window_mgr.h"
 #include "rules/events/dish_data_event_holder.h"
 #include "rules/events/drink_machine_event.h"
 #include "rules/records/config/dish_config.h"
@@ -18,6 +20,8 @@
 #include "screens/dining/characters/boss_area.h"
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/orders/guest_demand_ui.h"
+#include "screens/dining/room/home_camera_mgr.h"
+#include "screens/dining/windows/waiter_tips.h"
 
 namespace lk {
 
@@ -254,9 +258,30 @@ void DemandMgr::Refresh(int ms) {
     waiterTipsCheckInterval -= ms;
     if (waiterTipsCheckInterval <= 0) {
       waiterTipsCheckInterval = WAITER_TIPS_MS;
+      ShowWaiterTips();
     }
   }
   GuestFreeCheck(ms);
+}
+
+// The first waiting order in table order names its first uncovered line; a finished order is passed over, and
+// no later order is tried when the first waiting one lacks nothing.
+void DemandMgr::ShowWaiterTips() {
+  for (const auto& slot : demandInfoList) {
+    if (!slot || slot->info->Status() == DemandInfoFlowEnum::FINISHED) {
+      continue;
+    }
+    auto guest = slot->guest.lock();
+    const auto& lines = slot->info->demandDataList;
+    auto line = std::find_if(lines.begin(), lines.end(), [](const DemandData& d) { return !d.inventoryEnough; });
+    if (guest == nullptr || line == lines.end() || WindowMgr::INSTANCE == nullptr) {
+      return;
+    }
+    if (auto* tips = WindowMgr::INSTANCE->Show<WaiterTips>()) {
+      tips->Init(*guest, *line);
+    }
+    return;
+  }
 }
 
 std::vector<DemandData> DemandMgr::GetUnFinishDemandList() const {
@@ -339,8 +364,23 @@ void DemandMgr::GuestFreeStart() {
   if (Label* text = guestFreeCountDownText.Get()) {
     text->GetNode().SetActive(true);
   }
+  GuestFreeAniState(true);
   if (BossArea::INSTANCE != nullptr) {
     BossArea::INSTANCE->SetBossSpeed(2.0f);
+  }
+}
+
+// Stars over the middle of the view while every order is served free.
+void DemandMgr::GuestFreeAniState(bool state) {
+  if (SceneEffectMgr::INSTANCE == nullptr) {
+    return;
+  }
+  if (state) {
+    Node* view = HomeCameraMgr::INSTANCE != nullptr ? &HomeCameraMgr::INSTANCE->GetNode() : nullptr;
+    effector = SceneEffectMgr::INSTANCE->ShowEffectAt(SceneEffectEnum::HOT_SELL_STAR, glm::vec2(0.0f), view);
+  } else {
+    SceneEffectMgr::INSTANCE->EffectorRemove(effector.Get(), false, SceneEffectEnum::HOT_SELL_STAR);
+    effector = nullptr;
   }
 }
 
@@ -364,6 +404,7 @@ void DemandMgr::GuestFreeEnd() {
   if (Label* text = guestFreeCountDownText.Get()) {
     text->GetNode().SetActive(false);
   }
+  GuestFreeAniState(false);
   if (BossArea::INSTANCE != nullptr) {
     BossArea::INSTANCE->SetBossSpeed(1.0f);
   }

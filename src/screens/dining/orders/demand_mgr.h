@@ -43,6 +43,7 @@ class DemandMgr : public Component, public SingleInstance<DemandMgr> {
   void RemoveDemandItem(GuestDemandUI& ui);
   void GuestFreeStart();
   void GuestFreeEnd();
+  void ShowWaiterTips();
   bool GuestFree() const { return guestFree; }
 
   std::vector<DemandData> GetUnFinishDemandList() const;
@@ -89,6 +90,7 @@ class DemandMgr : public Component, public SingleInstance<DemandMgr> {
   void RefreshByInventoryChange();
   void GuestFreeCheck(int ms);
   void RefreshFreeCountDownText();
+  void GuestFreeAniState(bool state);
   void WriteBack(const GuestDemandInfo& info, Guest& guest);
   Order* FindOrder(const Guest& guest);
   const Order* FindOrder(const Guest& guest) const;
@@ -96,6 +98,7 @@ class DemandMgr : public Component, public SingleInstance<DemandMgr> {
 
   Handle<Node> demandItemHolder;
   Handle<Label> guestFreeCountDownText;
+  Handle<Node> effector;
   std::vector<std::optional<Order>> demandInfoList;
   std::vector<std::size_t> freeOrderSlots;
   std::vector<std::optional<Bubble>> demandInfoItemList;

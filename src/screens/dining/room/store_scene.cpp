@@ -14,6 +14,7 @@
 #include "foundation/util/random_util.h"
 #include "presentation/events/store_scene_event_holder.h"
 #include "presentation/media/object_mgr.h"
+#include "presentation/media/scene_effect_mgr.h"
 #include "rules/events/table_event_holder.h"
 #include "rules/events/user_event_holder.h"
 #include "rules/records/config/game_config.h"
@@ -33,6 +34,9 @@ LK_REGISTER_COMPONENT(StoreScene);
 namespace {
 constexpr const char* CHANGE_EFFECT = "Prefab/Home/StoreScene/StoreSceneChange";
 constexpr float CHANGE_FALLBACK_SECONDS = 1.0f;
+constexpr float SIDE_ROOM_X = 750.0f;
+constexpr float UNLOCK_FX_Y = 0.0f;
+constexpr float UNLOCK_FX_LIFE = 9.0f;
 }  // namespace
 
 void StoreScene::Bind(Binder& bind) {
@@ -185,9 +189,29 @@ void StoreScene::IterateSubSceneList(const std::function<void(StoreSubScene&)>& 
 }
 
 void StoreScene::UnlockSubScene(int id) {
-  if (StoreSubScene* room = GetAimSubScene(id)) {
-    room->SceneRefresh();
+  StoreSubScene* room = GetAimSubScene(id);
+  if (room == nullptr) {
+    return;
   }
+  room->SceneRefresh();
+  if (SceneEffectMgr::INSTANCE == nullptr) {
+    return;
+  }
+  // Over the opened room itself, so the burst scrolls with it.
+  const float x = id == 0 ? -SIDE_ROOM_X : SIDE_ROOM_X;
+  Node* effect = SceneEffectMgr::INSTANCE->ShowEffectAt(SceneEffectEnum::SUB_SCENE_UNLOCK, glm::vec2(x, UNLOCK_FX_Y),
+                                                        roomHolder->Parent());
+  if (effect == nullptr) {
+    return;
+  }
+  Armature* armature = effect->GetComponentInChildren<Armature>();
+  const float life = armature != nullptr ? 3.0f * armature->ClipLength("default") : UNLOCK_FX_LIFE;
+  Handle<Node> made = effect;
+  Tweens::DelayedCall(*this, life, [made] {
+    if (Node* node = made.Get()) {
+      node->Destroy();
+    }
+  });
 }
 
 void StoreScene::StoreSceneUpgrade() {

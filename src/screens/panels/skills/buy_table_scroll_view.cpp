@@ -14,6 +14,7 @@
 #include "rules/events/table_event_holder.h"
 #include "rules/records/config/table_config_mgr.h"
 #include "rules/services/table_svr.h"
+#include "screens/dining/dining_ports.h"
 #include "screens/panels/skills/one_table_list.h"
 
 namespace lk {
@@ -30,6 +31,15 @@ void BuyTableScrollView::Bind(Binder& bind) {
 
 void BuyTableScrollView::Start() {
   instance = this;
+  // The dining room's table windows redraw the open page after a purchase, and learn from the answer whether
+  // to hold the room's upgrade animation until the panel closes.
+  DiningPorts::refreshOpenTableList = [] {
+    if (instance == nullptr) {
+      return false;
+    }
+    instance->UpdateView();
+    return true;
+  };
   Init();
   mask->onClick.Add(this, &BuyTableScrollView::CloseInfoBtn);
   TableEventHolder::ON_TABLE_UPGRADE.Add(this, &BuyTableScrollView::OnTableUpgrade);

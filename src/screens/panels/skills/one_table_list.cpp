@@ -15,13 +15,12 @@
 #include "foundation/util/num_util.h"
 #include "presentation/media/texture_mgr.h"
 #include "presentation/ui/localization_text.h"
-#include "presentation/ui/tile_windows.h"
 #include "presentation/ui/window_mgr.h"
-#include "presentation/ui/window_registry.h"
 #include "rules/records/config/table_config.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/services/store_scene_svr.h"
 #include "rules/services/table_svr.h"
+#include "screens/dining/windows/table_windows.h"
 #include "screens/panels/skills/buy_table_scroll_view.h"
 
 namespace lk {
@@ -142,14 +141,15 @@ void OneTableItem::ShowTableInfo() {
   bgLight->SetActive(false);
   shineTweener.Kill();
   const int current = TableSvr::INSTANCE != nullptr ? TableSvr::INSTANCE->GetTableLevel(tableId) : 0;
-  const bool upgrade = current > 0 && tableLevel == current + 1 && PlayerLevel() >= tableConfig->unlockLevel;
-  // Both windows belong to the dining room; they are opened by name.
-  const char* window = upgrade ? "TableUpdateWindow" : "TableInfoWindow";
-  if (WindowRegistry::Find(window) == nullptr) {
+  if (current > 0 && tableLevel == current + 1 && PlayerLevel() >= tableConfig->unlockLevel) {
+    if (auto* window = WindowMgr::INSTANCE->Show<TableUpdateWindow>()) {
+      window->Init(*tableConfig, tableId);
+    }
     return;
   }
-  if (auto* opened = dynamic_cast<ITableLevelWindow*>(WindowMgr::INSTANCE->ShowByName(window))) {
-    opened->Init(*tableConfig, tableId);
+  // Every other level opens the information window, which also tells why a level cannot be bought yet.
+  if (auto* window = WindowMgr::INSTANCE->Show<TableInfoWindow>()) {
+    window->Init(*tableConfig, tableId);
   }
 }
 

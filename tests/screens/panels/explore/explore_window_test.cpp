@@ -18,12 +18,12 @@
 #include "screens/panels/explore/explore_window.h"
 #include "screens/panels/explore/special_explore_window.h"
 #include "screens/panels/handbook/dish_handbook_detail_window.h"
-#include "tests/screens/panels/panels_env.h"
+#include "tests/screens/panels/progress_panels_env.h"
 
 namespace lk::test {
 namespace {
 
-class ExploreWindowTest : public PanelsEnv {
+class ExploreWindowTest : public ProgressPanelsEnv {
  protected:
   ExploreWindow* OpenFor(int dishId) {
     ExploreWindow* window = WindowMgr::INSTANCE->Show<ExploreWindow>();
@@ -246,7 +246,7 @@ TEST_F(ExploreWindowTest, TheSpecialOfferWithoutTheDiamondsStaysOpenAndStartsNot
   EXPECT_TRUE(Visible("exploreNotExploringMsgBar"));
 }
 
-class ExploreResultTest : public PanelsEnv {
+class ExploreResultTest : public ProgressPanelsEnv {
  protected:
   ExploreResultWindow* ShowResult(std::vector<ItemConfig> rewards) {
     auto* window = WindowMgr::INSTANCE->Show<ExploreResultWindow>();

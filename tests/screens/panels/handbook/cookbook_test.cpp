@@ -17,14 +17,14 @@
 #include "screens/panels/handbook/drink_handbook.h"
 #include "screens/panels/handbook/guest_detail_window.h"
 #include "screens/panels/handbook/guest_handbook.h"
-#include "tests/screens/panels/panels_env.h"
+#include "tests/screens/panels/progress_panels_env.h"
 
 namespace lk::test {
 namespace {
 
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
-class CookbookTest : public PanelsEnv {
+class CookbookTest : public ProgressPanelsEnv {
  protected:
   Cookbook* OpenCookbook() {
     Tap("cookbookBtn");
@@ -90,7 +90,7 @@ TEST_F(CookbookTest, TheDishListPutsTheUnlockedDishesFirstInTheirOrderThenTheRes
   EXPECT_EQ(Part(*items.front(), "dishLvText").Text(), "Lv.1");
   // Shown again, the rows are reused and the level follows the board.
   const std::size_t made = items.size();
-  Put(0, items.front()->Dish()->id, 5);
+  BoardEnv::Put(0, items.front()->Dish()->id, 5);
   book->ShowGuestHandbookList();
   book->ShowDishHandbookList();
   EXPECT_EQ(book->DishList()->Items().size(), made);
@@ -100,7 +100,7 @@ TEST_F(CookbookTest, TheDishListPutsTheUnlockedDishesFirstInTheirOrderThenTheRes
 TEST_F(CookbookTest, ADishPageShowsEveryLevelOrTheLevelThatUnlocksItOrItsRecipePages) {
   StartAs(15, 1000, 0);
   game->dishSvr.CheckUnlockDishByLevel(15);
-  Put(0, 0, 3);
+  BoardEnv::Put(0, 0, 3);
   Cookbook* book = OpenCookbook();
   book->ShowDishHandbookList();
   DishDetailWindow& detail = *book->DishDetail();

@@ -7,16 +7,17 @@
 #include "engine/widgets/button.h"
 #include "rules/events/achievement_event.h"
 #include "rules/events/table_event_holder.h"
+#include "screens/dining/windows/table_windows.h"
 #include "screens/panels/skills/business_rows.h"
 #include "screens/panels/skills/business_skill_window.h"
 #include "screens/panels/skills/buy_table_scroll_view.h"
 #include "screens/panels/skills/one_table_list.h"
-#include "tests/screens/panels/panels_env.h"
+#include "tests/screens/panels/progress_panels_env.h"
 
 namespace lk::test {
 namespace {
 
-class BusinessSkillTest : public PanelsEnv {
+class BusinessSkillTest : public ProgressPanelsEnv {
  protected:
   BusinessSkillWindow* OpenSkills() {
     Tap("businessSkillBtn");
@@ -121,6 +122,28 @@ TEST_F(BusinessSkillTest, AnUpgradeRedrawsEveryCellAndALevelUpScrollsOnceToTheNe
       EXPECT_FALSE(cell->Shining());
     }
   }
+}
+
+TEST_F(BusinessSkillTest, ACellOpensTheUpgradeOrTheInformationWindowAndABuyRedrawsTheCells) {
+  StartAs(12, 100000, 0);
+  OpenSkills();
+  // Table 1 stands at level 1: level 2 (player level 5) is the next step, level 4 (14) is beyond the player.
+  TapNode(&Cell(1, 4).GetNode());
+  Wait(0.5);
+  EXPECT_NE(Window<TableInfoWindow>(), nullptr);
+  EXPECT_EQ(Window<TableUpdateWindow>(), nullptr);
+  Window<TableInfoWindow>()->Close();
+  Wait(0.5);
+  TapNode(&Cell(1, 2).GetNode());
+  Wait(0.5);
+  ASSERT_NE(Window<TableUpdateWindow>(), nullptr);
+  Tap("updateBtn");
+  Wait(0.5);
+  EXPECT_EQ(game->tableSvr.GetTableLevel(1), 2);
+  EXPECT_EQ(game->userSvr.GetCoin(), 100000 - 3000);
+  EXPECT_TRUE(Shows(Cell(1, 2), "usingStatus"));
+  EXPECT_FALSE(Shows(Cell(1, 1), "usingStatus"));
+  EXPECT_TRUE(Shows(Cell(1, 3), "canUnlock"));
 }
 
 TEST_F(BusinessSkillTest, AStudyRowShowsItsBonusStepAndRaisingItTakesTheCoinsAndRedrawsTheRow) {
