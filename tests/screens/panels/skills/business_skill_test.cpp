@@ -19,11 +19,7 @@ namespace {
 
 class BusinessSkillTest : public ProgressPanelsEnv {
  protected:
-  BusinessSkillWindow* OpenSkills() {
-    Tap("businessSkillBtn");
-    Wait(0.5);
-    return driver->Find("BusinessSkillWindow")->GetComponent<BusinessSkillWindow>();
-  }
+  BusinessSkillWindow* OpenSkills() { return Open<BusinessSkillWindow>(); }
   OneTableItem& Cell(int tableId, int level) {
     return *BuyTableScrollView::instance->Rows()
                 .at(static_cast<std::size_t>(tableId - 1))
@@ -49,7 +45,9 @@ class BusinessSkillTest : public ProgressPanelsEnv {
 
 TEST_F(BusinessSkillTest, OpensOnTheTablesAndBuildsTheOtherTabsOnlyWhenChosen) {
   StartAs(12, 100000, 0);
-  BusinessSkillWindow* window = OpenSkills();
+  Tap("businessSkillBtn");
+  Wait(0.5);
+  BusinessSkillWindow* window = Window<BusinessSkillWindow>();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->SelectedTab(), BusinessSkillWindow::TABLE_TAB);
   ASSERT_NE(BuyTableScrollView::instance, nullptr);
