@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/application.h"
 #include "engine/core/clocks.h"
 #include "engine/core/engine.h"
 #include "engine/platform/game.h"
@@ -49,6 +50,11 @@ LK_PLAY_COMMAND("put", [](PlayContext& c, const PlayArgs& a) {
   }
   if (c.game.GetEngine().GetClocks().FrameCount() > 0) {
     throw PlayError("put works only before the first frame");
+  }
+  // Before the first frame the game has not opened its store yet: open it as its start-up will, so that the
+  // document is there when the services read it.
+  if (!LocalStorageUtil::IsReady() && Application::INSTANCE != nullptr) {
+    Application::INSTANCE->InitStore();
   }
   RequireStore();
   if (!LocalStorageUtil::SaveStr(key, a.rest.substr(json))) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/scene/binder.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 
@@ -27,6 +28,16 @@ void PlaceChild(Node& parent, Node& child, glm::vec2 corner) {
   const glm::vec2 pivotPoint = corner + child.Pivot() * size;
   // With centred anchors the position is an offset from the parent's centre.
   child.SetLocalPosition(glm::vec3(pivotPoint - parentRect.Center(), child.LocalPosition().z));
+}
+
+// Gives the node `length` along one axis and keeps the other. A stretched axis holds what it adds to the parent's
+// span, not the whole length, so the fitted node does not grow by the parent's size each time.
+void FitAxis(Node& node, int axis, float length) {
+  const glm::vec2 span = node.AnchorMax() - node.AnchorMin();
+  const glm::vec2 parentSize = node.Parent() != nullptr ? node.Parent()->Size() : kCanvasSize;
+  glm::vec2 added = node.Size() - parentSize * span;
+  added[axis] = length - parentSize[axis] * span[axis];
+  node.SetSize(added);
 }
 
 }  // namespace
@@ -64,9 +75,7 @@ void LayoutGroup::LayLine(int axis) {
   const float padStart = axis == 0 ? padding.x : padding.z;  // left, or top
   const float padEnd = axis == 0 ? padding.y : padding.w;
   if (fit) {
-    glm::vec2 size = node.Size();
-    size[axis] = total + padStart + padEnd;
-    node.SetSize(size);
+    FitAxis(node, axis, total + padStart + padEnd);
   }
   const Rect rect = node.LocalRect();
   const float inner = rect.size[axis] - padStart - padEnd;
@@ -102,7 +111,7 @@ void LayoutGroup::LayGrid() {
   if (fit) {
     const float height = padding.z + padding.w + static_cast<float>(rows) * cellSize.y +
                          static_cast<float>(std::max(0, rows - 1)) * spacing.y;
-    node.SetSize({node.Size().x, height});
+    FitAxis(node, 1, height);
   }
   const Rect rect = node.LocalRect();
   const int used = std::min(perRow, count);

@@ -26,6 +26,12 @@ class LayoutGroup : public Component {
     cellSize = value;
     dirty = true;
   }
+  // Grid: cells to a row; 0 fits as many as the width allows.
+  void SetColumns(int value) {
+    columns = value;
+    dirty = true;
+  }
+  int Columns() const { return columns; }
 
   void Bind(Binder& bind) override;
   void Start() override { Rebuild(); }

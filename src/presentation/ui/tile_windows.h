@@ -44,4 +44,11 @@ class ICookbookWindow {
   virtual void ShowGuestHandbookList() = 0;
 };
 
+// The box-opening reveal of a dish that a special expedition brought.
+class IDishRevealWindow {
+ public:
+  virtual ~IDishRevealWindow() = default;
+  virtual void Play(const DishConfig& dish) = 0;
+};
+
 }  // namespace lk

@@ -16,7 +16,6 @@
 #include "presentation/media/object_mgr.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_mgr.h"
-#include "presentation/ui/window_registry.h"
 #include "rules/events/dish_data_event_holder.h"
 #include "rules/online/sdk/analysis_event.h"
 #include "rules/online/sdk/analysis_mgr.h"

@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/scene/handle.h"
+#include "presentation/ui/tile_windows.h"
 #include "presentation/ui/window_base.h"
 
 namespace lk {
@@ -15,7 +16,7 @@ struct DishConfig;
 
 // Presents a dish won by a special exploration: a gift box drops in and opens, the dish rises out of it with its
 // name, a light turns behind it, and the player takes it with the confirm button.
-class OpenBoxWindow : public WindowBase {
+class OpenBoxWindow : public WindowBase, public IDishRevealWindow {
   LK_COMPONENT(OpenBoxWindow)
  public:
   static constexpr float LIGHT_TURN_SECONDS = 4.0f;
@@ -23,7 +24,7 @@ class OpenBoxWindow : public WindowBase {
   void Bind(Binder& bind) override;
   void AddEvent() override;
   void OnDestroy() override;
-  void Play(const DishConfig& dishConfig);
+  void Play(const DishConfig& dishConfig) override;
   float AnimInTime() const { return animInTime; }
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/handle.h"
+#include "presentation/ui/tile_windows.h"
 #include "presentation/ui/window_base.h"
 
 namespace lk {
@@ -11,10 +12,13 @@ class LocalizationText;
 struct MaterialConfig;
 
 // Shows what a material is. Opened from a special dish that lacks it, it also leads to the trader's shop.
-class MaterialDetailsWindow : public WindowBase {
+class MaterialDetailsWindow : public WindowBase, public IMaterialDetailsWindow {
   LK_COMPONENT(MaterialDetailsWindow)
  public:
   void UpdateView(const MaterialConfig* materialConfig, bool showGoToShopBtn);
+  void UpdateView(const MaterialConfig& materialConfig, bool showGoShop) override {
+    UpdateView(&materialConfig, showGoShop);
+  }
   void UpdateLanguage();
 
   void Bind(Binder& bind) override;
