@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "rules/services/dish_svr.h"
 #include "rules/services/tile_svr.h"
 #include "screens/board/bottom_mgr.h"
+#include "screens/board/conveyor_tile_mgr.h"
+#include "screens/board/delete_area.h"
 #include "screens/board/merge_tile.h"
 #include "screens/board/merge_tile_mgr.h"
 #include "screens/dining/orders/demand_mgr.h"
@@ -34,6 +37,8 @@ constexpr double kAfterDrag = 0.4;
 constexpr double kHarvestEvery = 20.0;
 // The list scrolls by about two buttons a drag.
 constexpr float kScrollPixels = 240.0f;
+constexpr double kMakeRoomEvery = 10.0;
+constexpr int kBeltLevel = 7;
 
 std::int64_t Coins() { return UserSvr::INSTANCE != nullptr ? UserSvr::INSTANCE->GetCoin() : 0; }
 
@@ -142,18 +147,22 @@ class BuildActivity : public BotActivity {
     const std::vector<MergeTile*> tiles = BoardTiles();
     int freeTiles = 0;
     std::map<int, int> onBoard;
+    std::set<int> loneFirstLevel;
     for (MergeTile* tile : tiles) {
       if (tile->State() == TileStateEnum::UNLOCK) ++freeTiles;
-      if (TileStateUtil::IsDish(tile->State()) && tile->Dish() != nullptr) ++onBoard[tile->Dish()->id];
+      if (!TileStateUtil::IsNormalDish(tile->State()) || tile->Dish() == nullptr) continue;
+      ++onBoard[tile->Dish()->id];
+      // A dish still building has level 0 and becomes level 1.
+      if (tile->Dish()->level <= 1 && !loneFirstLevel.erase(tile->Dish()->id)) loneFirstLevel.insert(tile->Dish()->id);
     }
     if (freeTiles == 0) return false;
-    const DishConfig* choice = Choose(onBoard, static_cast<int>(tiles.size()) - freeTiles);
+    const DishConfig* choice = Choose(onBoard, loneFirstLevel, static_cast<int>(tiles.size()) - freeTiles);
     if (choice == nullptr) return false;
     return Press(bot, *choice);
   }
 
  private:
-  static const DishConfig* Choose(const std::map<int, int>& onBoard, int dishes) {
+  static const DishConfig* Choose(const std::map<int, int>& onBoard, const std::set<int>& loneFirstLevel, int dishes) {
     const std::int64_t coins = Coins();
     std::vector<const DishConfig*> unlocked;
     for (const DishConfig* row : DishConfigMgr::INSTANCE->GetUnlockDishConfigList(DishTypeEnum::NORMAL)) {
@@ -166,8 +175,15 @@ class BuildActivity : public BotActivity {
     // With an empty board anything goes; later the bot keeps most of its coins for tiles and rooms.
     const std::int64_t budget = dishes < 3 ? coins : coins / 3;
     const DishConfig* best = nullptr;
+    auto better = [&](const DishConfig* row, bool pairs) {
+      if (row->buildCoin > budget) return false;
+      if (best == nullptr) return true;
+      const bool bestPairs = loneFirstLevel.count(best->id) > 0;
+      return pairs != bestPairs ? pairs : row->buildCoin > best->buildCoin;
+    };
+    // A dish that pairs with a lone first-level one merges at once; among equals, the dearer earns more.
     for (const DishConfig* row : unlocked) {
-      if (row->buildCoin <= budget && (best == nullptr || row->buildCoin > best->buildCoin)) best = row;
+      if (better(row, loneFirstLevel.count(row->id) > 0)) best = row;
     }
     return best;
   }
@@ -205,8 +221,66 @@ class BuildActivity : public BotActivity {
   }
 };
 
+// On a full board with nothing to merge, makes room: parks the lowest dish on a free belt tile, or sells it
+// (confirming the sale) when it is a cheap first-level one, so that a pair can be built in its place.
+class MakeRoomActivity : public BotActivity {
+ public:
+  const char* Name() const override { return "make_room"; }
+  bool Act(Bot& bot) override {
+    const std::vector<MergeTile*> tiles = BoardTiles();
+    MergeTile* lowest = nullptr;
+    for (MergeTile* tile : tiles) {
+      if (tile->State() == TileStateEnum::UNLOCK) return false;
+      if (!Producing(*tile) || tile->Dish()->config->type != DishTypeEnum::NORMAL) continue;
+      for (MergeTile* other : tiles) {
+        if (other != tile && Producing(*other) && tile->Dish()->CanMergeWith(*other->Dish())) return false;
+      }
+      if (lowest == nullptr || tile->Dish()->level < lowest->Dish()->level ||
+          (tile->Dish()->level == lowest->Dish()->level &&
+           tile->Dish()->config->buildCoin < lowest->Dish()->config->buildCoin)) {
+        lowest = tile;
+      }
+    }
+    if (lowest == nullptr || !bot.Due("make_room", kMakeRoomEvery)) return false;
+    const glm::vec2 from = BotEyes::Centre(lowest->GetNode());
+    for (Node* node : bot.eyes.All("ConveyorTileRender")) {
+      auto* belt = node->GetComponent<ConveyorTileRender>();
+      if (belt == nullptr || belt->data == nullptr || belt->data->state != TileStateEnum::UNLOCK) continue;
+      if (!BotEyes::OnCanvas(BotEyes::Centre(*node), 60.0f)) continue;
+      bot.hands.Drag(from, BotEyes::Centre(*node), 0.5);
+      bot.hands.Wait(kAfterDrag);
+      return true;
+    }
+    const std::int64_t rebuild = static_cast<std::int64_t>(lowest->Dish()->config->buildCoin) * 3;
+    if (lowest->Dish()->level > 1 || DeleteArea::INSTANCE == nullptr || Coins() < rebuild) return false;
+    bot.hands.Drag(from, DeleteArea::INSTANCE->Pos(), 0.6);
+    bot.hands.Wait(0.8);
+    if (Node* yes = bot.eyes.Find("SellDishConfirmWindow/yesBtn")) {
+      bot.hands.Tap(*yes);
+      bot.hands.Wait(0.8);
+    }
+    return true;
+  }
+};
+
+// Opens the belt once the level allows it.
+class OpenBeltActivity : public BotActivity {
+ public:
+  const char* Name() const override { return "open_belt"; }
+  bool Act(Bot& bot) override {
+    Node* button = bot.eyes.Find("Conveyor/unlockButtonTransform");
+    if (button == nullptr || UserSvr::INSTANCE == nullptr || UserSvr::INSTANCE->GetLevel() < kBeltLevel) return false;
+    if (!bot.Due("open_belt", kMakeRoomEvery)) return false;
+    bot.hands.Tap(*button);
+    bot.hands.Wait(kAfterTap);
+    return true;
+  }
+};
+
 }  // namespace
 
+std::unique_ptr<BotActivity> MakeMakeRoomActivity() { return std::make_unique<MakeRoomActivity>(); }
+std::unique_ptr<BotActivity> MakeOpenBeltActivity() { return std::make_unique<OpenBeltActivity>(); }
 std::unique_ptr<BotActivity> MakeHarvestActivity() { return std::make_unique<HarvestActivity>(); }
 std::unique_ptr<BotActivity> MakeMergeActivity() { return std::make_unique<MergeActivity>(); }
 std::unique_ptr<BotActivity> MakeUnlockTileActivity() { return std::make_unique<UnlockTileActivity>(); }

@@ -59,6 +59,7 @@ LK_PLAY_COMMAND("bot", [](PlayContext& c, const PlayArgs& a) -> nlohmann::json {
       std::string why = "after " + std::to_string(static_cast<int>(limit / 60.0)) + " minutes the player has level " +
                         std::to_string(Level()) + " in restaurant " + std::to_string(Restaurant());
       for (const std::string& note : bot.notes) why += "; " + note;
+      why += "; it did " + nlohmann::json(bot.acted).dump();
       throw PlayError(why);
     }
     if (policy.Turn(bot).empty()) bot.hands.Wait(kIdleSeconds);

@@ -16,7 +16,7 @@ constexpr double kAfterTap = 0.3;
 constexpr float kRoomLow = 0.0f;
 constexpr float kRoomDragY = 330.0f;
 constexpr float kRoomDragX = 300.0f;
-constexpr double kRoomRetry = 30.0;
+constexpr double kRoomRetry = 120.0;
 
 // Taps every pay bubble in sight; a bubble off screen pays by itself a little later.
 class PayActivity : public BotActivity {

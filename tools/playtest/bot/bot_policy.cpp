@@ -7,7 +7,8 @@ namespace lk {
 BotPolicy BotPolicy::Standard() {
   BotPolicy policy;
   for (auto make : {MakeStoryActivity, MakeTutorialActivity, MakeWindowActivity, MakePayActivity, MakeHarvestActivity,
-                    MakeMergeActivity, MakeUnlockRoomActivity, MakeUnlockTileActivity, MakeBuildActivity}) {
+                    MakeMergeActivity, MakeUnlockRoomActivity, MakeUnlockTileActivity, MakeOpenBeltActivity,
+                    MakeBuildActivity, MakeMakeRoomActivity}) {
     policy.activities.push_back(make());
   }
   return policy;

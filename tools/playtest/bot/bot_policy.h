@@ -39,5 +39,7 @@ std::unique_ptr<BotActivity> MakeMergeActivity();
 std::unique_ptr<BotActivity> MakeUnlockTileActivity();
 std::unique_ptr<BotActivity> MakeUnlockRoomActivity();
 std::unique_ptr<BotActivity> MakeBuildActivity();
+std::unique_ptr<BotActivity> MakeMakeRoomActivity();
+std::unique_ptr<BotActivity> MakeOpenBeltActivity();
 
 }  // namespace lk
