@@ -86,6 +86,12 @@ lk::PlayArgs Split(const std::string& rest) {
 
 int main(int argc, char** argv) {
   CLI::App options{"playtest: plays the game by a script"};
+  options.footer(
+      "Commands, one to a line, each answered by a line of JSON: wait S, until NAME [S], tap TARGET, drag TARGET "
+      "TARGET [S], type TEXT, back, away S, ui, doc KEY, put KEY JSON, shot FILE, sdk ..., server up|down, requests, "
+      "problems, stats S, monkey STEPS, quit, kill, restart (quits and starts again on the same data), and bot LEVEL "
+      "[MINUTES] or bot scene N [MINUTES] (plays as a free player by taps and drags until that level or restaurant; "
+      "answers the game minutes at which each level and restaurant was reached).");
   std::string dataDir;
   std::string standinDir;
   std::string settingsFile;
