@@ -37,7 +37,7 @@ constexpr double kAfterDrag = 0.4;
 constexpr double kHarvestEvery = 20.0;
 // The list scrolls by about two buttons a drag.
 constexpr float kScrollPixels = 240.0f;
-constexpr double kMakeRoomEvery = 10.0;
+constexpr double kMakeRoomEvery = 30.0;
 constexpr int kBeltLevel = 7;
 
 std::int64_t Coins() { return UserSvr::INSTANCE != nullptr ? UserSvr::INSTANCE->GetCoin() : 0; }
@@ -117,9 +117,18 @@ class MergeActivity : public BotActivity {
   }
 };
 
-// Opens the next board tile that coins can buy: the first tap arms it, the second buys it.
+// Opens the next board or belt tile that coins can buy: the first tap arms it, the second buys it.
 class UnlockTileActivity : public BotActivity {
  public:
+  template <class State>
+  static bool Buy(Bot& bot, Node& tile, State state) {
+    bot.hands.Tap(tile);
+    bot.hands.Wait(0.2);
+    if (state() == TileStateEnum::CAN_UNLOCK_CLICK_ONCE) bot.hands.Tap(tile);
+    bot.hands.Wait(kAfterTap);
+    return true;
+  }
+
   const char* Name() const override { return "unlock_tile"; }
   bool Act(Bot& bot) override {
     for (MergeTile* tile : BoardTiles()) {
@@ -127,11 +136,16 @@ class UnlockTileActivity : public BotActivity {
       if (state != TileStateEnum::CAN_UNLOCK && state != TileStateEnum::CAN_UNLOCK_CLICK_ONCE) continue;
       const TileConfig* config = tile->Data()->config;
       if (config == nullptr || config->unlockType != TileUnlockType::COIN || config->unlockCoin > Coins()) continue;
-      bot.hands.Tap(tile->GetNode());
-      bot.hands.Wait(0.2);
-      if (tile->State() == TileStateEnum::CAN_UNLOCK_CLICK_ONCE) bot.hands.Tap(tile->GetNode());
-      bot.hands.Wait(kAfterTap);
-      return true;
+      return Buy(bot, tile->GetNode(), [tile] { return tile->State(); });
+    }
+    // A belt tile only when the coins would buy it twice: board tiles and rooms come first.
+    for (Node* node : bot.eyes.All("ConveyorTileRender")) {
+      auto* belt = node->GetComponent<ConveyorTileRender>();
+      if (belt == nullptr || belt->data == nullptr || belt->data->config == nullptr) continue;
+      if (belt->data->state != TileStateEnum::CAN_UNLOCK || belt->data->config->unlockCoin * 2 > Coins()) continue;
+      if (!BotEyes::OnCanvas(BotEyes::Centre(*node), 60.0f)) continue;
+      std::shared_ptr<ConveyorTileData> data = belt->data;
+      return Buy(bot, *node, [data] { return data->state; });
     }
     return false;
   }
@@ -228,10 +242,12 @@ class MakeRoomActivity : public BotActivity {
   const char* Name() const override { return "make_room"; }
   bool Act(Bot& bot) override {
     const std::vector<MergeTile*> tiles = BoardTiles();
+    const std::map<int, int> lacking = LackingDishes();
     MergeTile* lowest = nullptr;
     for (MergeTile* tile : tiles) {
       if (tile->State() == TileStateEnum::UNLOCK) return false;
       if (!Producing(*tile) || tile->Dish()->config->type != DishTypeEnum::NORMAL) continue;
+      if (lacking.count(tile->Dish()->id) > 0) continue;  // a guest waits for it
       for (MergeTile* other : tiles) {
         if (other != tile && Producing(*other) && tile->Dish()->CanMergeWith(*other->Dish())) return false;
       }
@@ -241,7 +257,18 @@ class MakeRoomActivity : public BotActivity {
         lowest = tile;
       }
     }
-    if (lowest == nullptr || !bot.Due("make_room", kMakeRoomEvery)) return false;
+    if (lowest == nullptr) return false;
+    // A guest waits for a dish the board does not make and the coins would buy: any dish may go for it.
+    bool wanted = false;
+    for (const auto& [id, count] : lacking) {
+      const DishConfig* row = DishConfigMgr::INSTANCE != nullptr ? DishConfigMgr::INSTANCE->Get(id) : nullptr;
+      if (row == nullptr || row->type != DishTypeEnum::NORMAL || !DishSvr::INSTANCE->IsDishUnlock(id)) continue;
+      const bool held = std::any_of(tiles.begin(), tiles.end(), [id](MergeTile* tile) {
+        return TileStateUtil::IsDish(tile->State()) && tile->Dish() != nullptr && tile->Dish()->id == id;
+      });
+      wanted = wanted || (!held && row->buildCoin * 2 <= Coins());
+    }
+    if (!bot.Due("make_room", kMakeRoomEvery)) return false;
     const glm::vec2 from = BotEyes::Centre(lowest->GetNode());
     for (Node* node : bot.eyes.All("ConveyorTileRender")) {
       auto* belt = node->GetComponent<ConveyorTileRender>();
@@ -252,7 +279,7 @@ class MakeRoomActivity : public BotActivity {
       return true;
     }
     const std::int64_t rebuild = static_cast<std::int64_t>(lowest->Dish()->config->buildCoin) * 3;
-    if (lowest->Dish()->level > 1 || DeleteArea::INSTANCE == nullptr || Coins() < rebuild) return false;
+    if ((lowest->Dish()->level > 1 && !wanted) || DeleteArea::INSTANCE == nullptr || Coins() < rebuild) return false;
     bot.hands.Drag(from, DeleteArea::INSTANCE->Pos(), 0.6);
     bot.hands.Wait(0.8);
     if (Node* yes = bot.eyes.Find("SellDishConfirmWindow/yesBtn")) {
