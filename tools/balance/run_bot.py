@@ -6,6 +6,7 @@ reached, in game minutes since the first start."""
 import argparse
 import csv
 import json
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -60,6 +61,7 @@ def main():
     problems = ask("problems")["list"]
     ask("quit")
     game.wait()
+    shutil.rmtree(data, ignore_errors=True)
     with open(args.out, "w", newline="") as out:
         writer = csv.writer(out)
         writer.writerow(["kind", "number", "minutes"])

@@ -8,7 +8,7 @@ BotPolicy BotPolicy::Standard() {
   BotPolicy policy;
   for (auto make : {MakeStoryActivity, MakeTutorialActivity, MakeWindowActivity, MakePayActivity, MakeHarvestActivity,
                     MakeMergeActivity, MakeUnlockRoomActivity, MakeUnlockTileActivity, MakeOpenBeltActivity,
-                    MakeBuildActivity, MakeMakeRoomActivity}) {
+                    MakeTaskActivity, MakeBuildActivity, MakeMakeRoomActivity}) {
     policy.activities.push_back(make());
   }
   return policy;

@@ -41,5 +41,6 @@ std::unique_ptr<BotActivity> MakeUnlockRoomActivity();
 std::unique_ptr<BotActivity> MakeBuildActivity();
 std::unique_ptr<BotActivity> MakeMakeRoomActivity();
 std::unique_ptr<BotActivity> MakeOpenBeltActivity();
+std::unique_ptr<BotActivity> MakeTaskActivity();
 
 }  // namespace lk
