@@ -122,9 +122,10 @@ class UnlockTileActivity : public BotActivity {
  public:
   template <class State>
   static bool Buy(Bot& bot, Node& tile, State state) {
-    bot.hands.Tap(tile);
+    const glm::vec2 at = BotEyes::Centre(tile);
+    bot.hands.Tap(at);
     bot.hands.Wait(0.2);
-    if (state() == TileStateEnum::CAN_UNLOCK_CLICK_ONCE) bot.hands.Tap(tile);
+    if (state() == TileStateEnum::CAN_UNLOCK_CLICK_ONCE) bot.hands.Tap(at);
     bot.hands.Wait(kAfterTap);
     return true;
   }

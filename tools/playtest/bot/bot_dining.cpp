@@ -1,6 +1,8 @@
 // The dining room: take the guests' payments and open the side rooms.
 
+#include <vector>
 #include "engine/scene/node.h"
+
 #include "playtest/bot/bot.h"
 #include "playtest/bot/bot_policy.h"
 #include "rules/records/profile/user_svr.h"
@@ -23,16 +25,17 @@ class PayActivity : public BotActivity {
  public:
   const char* Name() const override { return "pay"; }
   bool Act(Bot& bot) override {
-    bool tapped = false;
+    // Where the bubbles stand, first: a tap runs frames, and a paid bubble goes away.
+    std::vector<glm::vec2> bubbles;
     for (Node* node : bot.eyes.All("GuestSettleUI")) {
       auto* bubble = node->GetComponent<GuestSettleUI>();
       if (bubble == nullptr || bubble->SettleDoing() || !bubble->clickable) continue;
       Node* picture = bot.eyes.Inside(*node, "bubble");
       const glm::vec2 at = BotEyes::Centre(picture != nullptr ? *picture : *node);
-      if (!BotEyes::OnCanvas(at, 40.0f) || at.y < kRoomLow) continue;
-      bot.hands.Tap(at);
-      tapped = true;
+      if (BotEyes::OnCanvas(at, 40.0f) && at.y >= kRoomLow) bubbles.push_back(at);
     }
+    for (glm::vec2 at : bubbles) bot.hands.Tap(at);
+    const bool tapped = !bubbles.empty();
     if (tapped) bot.hands.Wait(kAfterTap);
     return tapped;
   }

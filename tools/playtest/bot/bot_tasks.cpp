@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kTasksEvery = 60.0;
 constexpr double kAfterTap = 0.8;
+constexpr int kMostClaims = 20;
 // A task's button is gold when its reward is ready, red when it only leads to the task.
 constexpr const char* kReadyButton = "texture/ui/btn_gold";
 constexpr const char* kTaskWindow = "TaskWindow";
@@ -44,10 +45,19 @@ class TaskActivity : public BotActivity {
         bot.hands.Tap(*tabButton);
         bot.hands.Wait(kAfterTap);
       }
-      for (Node* button : bot.eyes.All("actionBtn", window)) {
-        if (TopWindow(bot.eyes, kTaskWindow) != window) return true;
-        if (!Ready(bot.eyes, *button) || !BotEyes::OnCanvas(BotEyes::Centre(*button), 40.0f)) continue;
-        bot.hands.Tap(*button);
+      // Each reward taken redraws the list, so the buttons are looked up again after every tap.
+      for (int claim = 0; claim < kMostClaims; ++claim) {
+        window = TopWindow(bot.eyes, kTaskWindow);
+        if (window == nullptr) return true;
+        Node* ready = nullptr;
+        for (Node* button : bot.eyes.All("actionBtn", window)) {
+          if (Ready(bot.eyes, *button) && BotEyes::OnCanvas(BotEyes::Centre(*button), 40.0f)) {
+            ready = button;
+            break;
+          }
+        }
+        if (ready == nullptr) break;
+        bot.hands.Tap(*ready);
         bot.hands.Wait(kAfterTap);
       }
     }
