@@ -142,6 +142,12 @@ LK_PLAY_COMMAND("quit", [](PlayContext& c, const PlayArgs&) {
   return nlohmann::json::object();
 });
 
+// Quits as `quit` does and starts the game again on the same data and stand-ins, with the clock running on.
+LK_PLAY_COMMAND("restart", [](PlayContext& c, const PlayArgs&) {
+  c.restartRequested = true;
+  return nlohmann::json::object();
+});
+
 LK_PLAY_COMMAND("kill", [](PlayContext& c, const PlayArgs&) {
   c.killRequested = true;
   return nlohmann::json::object();

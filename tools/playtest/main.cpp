@@ -86,6 +86,12 @@ lk::PlayArgs Split(const std::string& rest) {
 
 int main(int argc, char** argv) {
   CLI::App options{"playtest: plays the game by a script"};
+  options.footer(
+      "Commands, one to a line, each answered by a line of JSON: wait S, until NAME [S], tap TARGET, drag TARGET "
+      "TARGET [S], type TEXT, back, away S, ui, doc KEY, put KEY JSON, shot FILE, sdk ..., server up|down, requests, "
+      "problems, stats S, monkey STEPS, quit, kill, restart (quits and starts again on the same data), and bot LEVEL "
+      "[MINUTES] or bot scene N [MINUTES] (plays as a free player by taps and drags until that level or restaurant; "
+      "answers the game minutes at which each level and restaurant was reached).");
   std::string dataDir;
   std::string standinDir;
   std::string settingsFile;
@@ -124,18 +130,25 @@ int main(int argc, char** argv) {
     lk::ManualTimeSource time(now);
     const lk::GameContext context{time, assets, folder.Path(), settings, seed, true};
     // A scene file of its own (the gallery) is played by the engine alone, whatever game this build holds.
-    std::unique_ptr<lk::Game> game =
-        scene.empty() ? lk::Game::Create(context)
-                      : std::make_unique<lk::SceneGame>(context, std::filesystem::absolute(scene).string());
-    if (!game) throw lk::StartupError("This build holds no game to play.");
-    lk::Engine& engine = game->GetEngine();
-    engine.AttachRenderer(std::make_unique<lk::Renderer>(window.RendererHandle(), engine.GetAssets()));
-    lk::PlayDriver driver(engine, time);
-    // Open requests are answered before the next frame, so that a script plays the same way every time.
-    driver.betweenFrames = [&engine] {
-      if (engine.Http().Pending() > 0) engine.Http().Finish(kRequestWaitSeconds);
+    auto startGame = [&]() -> std::unique_ptr<lk::Game> {
+      std::unique_ptr<lk::Game> game =
+          scene.empty() ? lk::Game::Create(context)
+                        : std::make_unique<lk::SceneGame>(context, std::filesystem::absolute(scene).string());
+      if (!game) throw lk::StartupError("This build holds no game to play.");
+      lk::Engine& engine = game->GetEngine();
+      engine.AttachRenderer(std::make_unique<lk::Renderer>(window.RendererHandle(), engine.GetAssets()));
+      return game;
     };
-    lk::PlayContext context2{driver, *game};
+    std::unique_ptr<lk::Game> game = startGame();
+    // Open requests are answered before the next frame, so that a script plays the same way every time.
+    auto drive = [&time](lk::Game& played) {
+      auto driver = std::make_unique<lk::PlayDriver>(played.GetEngine(), time);
+      driver->betweenFrames = [&engine = played.GetEngine()] {
+        if (engine.Http().Pending() > 0) engine.Http().Finish(kRequestWaitSeconds);
+      };
+      return driver;
+    };
+    std::unique_ptr<lk::PlayDriver> driver = drive(*game);
 
     std::ifstream file;
     if (!script.empty()) {
@@ -159,6 +172,7 @@ int main(int argc, char** argv) {
         allOk = false;
         continue;
       }
+      lk::PlayContext context2{*driver, *game};
       try {
         const nlohmann::json extra = (*command)(context2, Split(rest));
         Answer(true, time.WallMs(), extra, "");
@@ -170,6 +184,15 @@ int main(int argc, char** argv) {
         SaveEnd(standin, time.WallMs());
         std::fflush(nullptr);
         std::_Exit(allOk ? 0 : 1);
+      }
+      if (context2.restartRequested) {
+        // The same device and stand-ins, as when the player starts the game again a moment later.
+        driver.reset();
+        game->Quit();
+        SaveEnd(standin, time.WallMs());
+        game.reset();
+        game = startGame();
+        driver = drive(*game);
       }
       ended = context2.quitRequested;
     }

@@ -18,6 +18,7 @@ struct PlayContext {
   Game& game;
   bool quitRequested = false;
   bool killRequested = false;
+  bool restartRequested = false;
 };
 
 // A command's words after its name, and the rest of its line as written (for `type`).

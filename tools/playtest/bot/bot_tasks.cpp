@@ -1,0 +1,76 @@
+// Tasks: now and then the bot opens the task window from the top bar, takes every reward that is ready on the
+// main and side pages, and closes the window. The windows that a reward brings (a finished achievement, the next
+// restaurant) are answered by the window activity on the next turn.
+
+#include "engine/render/image.h"
+#include "engine/scene/node.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/bot_policy.h"
+#include "presentation/ui/window_registry.h"
+
+namespace lk {
+namespace {
+
+constexpr double kTasksEvery = 60.0;
+constexpr double kAfterTap = 0.8;
+constexpr int kMostClaims = 20;
+// A task's button is gold when its reward is ready, red when it only leads to the task.
+constexpr const char* kReadyButton = "texture/ui/btn_gold";
+constexpr const char* kTaskWindow = "TaskWindow";
+
+bool Ready(BotEyes& eyes, Node& button) {
+  Node* picture = eyes.Inside(button, "actionBtnBg");
+  auto* image = picture != nullptr ? picture->GetComponent<Image>() : nullptr;
+  return image != nullptr && image->SpriteName() == kReadyButton;
+}
+
+Node* TopWindow(BotEyes& eyes, const char* type) {
+  const auto windows = eyes.Windows();
+  return !windows.empty() && windows.back().type == type ? windows.back().node : nullptr;
+}
+
+class TaskActivity : public BotActivity {
+ public:
+  const char* Name() const override { return "tasks"; }
+  bool Act(Bot& bot) override {
+    if (WindowRegistry::Find(kTaskWindow) == nullptr) return false;
+    Node* entry = bot.eyes.Find("TopUserBar/achievementBtn");
+    if (entry == nullptr || !bot.Due("tasks", kTasksEvery)) return false;
+    bot.hands.Tap(*entry);
+    bot.hands.Wait(kAfterTap);
+    for (const char* tab : {"mainTab", "sideTab"}) {
+      Node* window = TopWindow(bot.eyes, kTaskWindow);
+      if (window == nullptr) return true;  // a reward's window came up, or the task window did not open
+      if (Node* tabButton = bot.eyes.Inside(*window, tab)) {
+        bot.hands.Tap(*tabButton);
+        bot.hands.Wait(kAfterTap);
+      }
+      // Each reward taken redraws the list, so the buttons are looked up again after every tap.
+      for (int claim = 0; claim < kMostClaims; ++claim) {
+        window = TopWindow(bot.eyes, kTaskWindow);
+        if (window == nullptr) return true;
+        Node* ready = nullptr;
+        for (Node* button : bot.eyes.All("actionBtn", window)) {
+          if (Ready(bot.eyes, *button) && BotEyes::OnCanvas(BotEyes::Centre(*button), 40.0f)) {
+            ready = button;
+            break;
+          }
+        }
+        if (ready == nullptr) break;
+        bot.hands.Tap(*ready);
+        bot.hands.Wait(kAfterTap);
+      }
+    }
+    if (Node* window = TopWindow(bot.eyes, kTaskWindow)) {
+      if (Node* close = bot.eyes.Inside(*window, "closeBtn")) bot.hands.Tap(*close);
+      bot.hands.Wait(kAfterTap);
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<BotActivity> MakeTaskActivity() { return std::make_unique<TaskActivity>(); }
+
+}  // namespace lk
