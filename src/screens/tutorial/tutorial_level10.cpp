@@ -1,5 +1,7 @@
 #include "screens/tutorial/tutorial_level10.h"
 
+#include "screens/shop/trader/shop_window.h"
+
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -105,7 +107,9 @@ void TutorialLevel10::StepThree() {
         // The script closes the shop itself: that close is expected.
         StopWatching();
         Listen(WindowEventHolder::WINDOW_CLOSE, [this](WindowBase&) { OnShopWindowClose(); });
-        if (WindowBase* shop = shopWindow.Get()) {
+        if (auto* trader = dynamic_cast<ShopWindow*>(shopWindow.Get())) {
+          trader->CloseForTuroial();  // the shop's own close, with its closing advertisement
+        } else if (WindowBase* shop = shopWindow.Get()) {
           shop->Close();
         } else {
           OnShopWindowClose();

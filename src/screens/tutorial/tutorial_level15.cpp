@@ -121,8 +121,12 @@ void TutorialLevel15::StepThree(WindowBase& window) {
     return;
   }
   handBookWindowExploreBtn = button;
-  gameTutorial->FocusByWorldPos({0.0f, -0.5f * UNIT}, {550.0f, 640.0f}, FocusShape::ROUND_BOX);
-  gameTutorial->ShowClickFinger(explore->WorldPosition());
+  // The hole shows the dish's page, moved only as far as it must to hold the page's button.
+  const glm::vec3 at = explore->WorldPosition();
+  const glm::vec2 holeSize{550.0f, 640.0f};
+  gameTutorial->FocusByWorldPos(TutorialNodes::HoleHolding({0.0f, -0.5f * UNIT}, holeSize, glm::vec2(at)), holeSize,
+                                FocusShape::ROUND_BOX);
+  gameTutorial->ShowClickFinger(at);
   Listen(
       button->onClick,
       [this, button] {
@@ -156,7 +160,10 @@ void TutorialLevel15::StepFour(WindowBase& window) {
     return;
   }
   exploreSetoutBtn = button;
-  gameTutorial->FocusByWorldPos({0.0f, -0.75f * UNIT}, {651.0f, 1120.0f}, FocusShape::ROUND_BOX);
+  const glm::vec2 holeSize{651.0f, 1120.0f};
+  const glm::vec2 holeCentre =
+      TutorialNodes::HoleHolding({0.0f, -0.75f * UNIT}, holeSize, glm::vec2(setOut->WorldPosition()));
+  gameTutorial->FocusByWorldPos(holeCentre, holeSize, FocusShape::ROUND_BOX);
   gameTutorial->ShowClickFinger(setOut->WorldPosition());
   Listen(
       button->onClick,

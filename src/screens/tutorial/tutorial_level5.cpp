@@ -1,5 +1,7 @@
 #include "screens/tutorial/tutorial_level5.h"
 
+#include <algorithm>
+
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -107,8 +109,9 @@ void TutorialLevel5::StepSix() {
   if (window == nullptr || !Watch(&window->GetNode(), "the business-skill window closed")) {
     return;
   }
+  // The rows stand in the scroll view's content, below the view itself.
   Node* content = window->GetNode().FindDeep("dishStudyContent");
-  Node* row = TutorialNodes::FirstActiveChildWith(content, "DishStudyItem");
+  Node* row = TutorialNodes::FindShownWith(content, "DishStudyItem");
   Node* upgrade = row != nullptr ? row->FindDeep("upgradeBtn") : nullptr;
   Button* button = TutorialNodes::ButtonOf(upgrade);
   if (button == nullptr || !Watch(upgrade, "no upgrade button in the first study row")) {
@@ -118,7 +121,10 @@ void TutorialLevel5::StepSix() {
   firstDishStudyItem = row;
   const glm::vec3 r = row->WorldPosition();
   const glm::vec3 u = upgrade->WorldPosition();
-  gameTutorial->FocusByWorldPos({r.x, r.y + 0.05f * UNIT}, {164.0f, 230.0f}, FocusShape::ROUND_BOX1);
+  // The hole holds the whole row, so that its upgrade button lies inside it whatever the row's shape.
+  const glm::vec2 rowSize = row->Size();
+  const glm::vec2 hole{std::max(164.0f, rowSize.x + 20.0f), std::max(230.0f, rowSize.y + 20.0f)};
+  gameTutorial->FocusByWorldPos({r.x, r.y + 0.05f * UNIT}, hole, FocusShape::ROUND_BOX1);
   gameTutorial->HideFinger();
   gameTutorial->ShowClickFinger(u);
   gameTutorial->ShowTips1({0.0f, u.y - 5.0f * UNIT, u.z}, Text("tutorial_5_tip_4"), false);

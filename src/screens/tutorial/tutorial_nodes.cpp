@@ -1,5 +1,7 @@
 #include "screens/tutorial/tutorial_nodes.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 
@@ -10,6 +12,14 @@ Button* TutorialNodes::ButtonOf(Node* node) {
     return nullptr;
   }
   return node->GetComponent<Button>();
+}
+
+glm::vec2 TutorialNodes::HoleHolding(glm::vec2 centre, glm::vec2 size, glm::vec2 point, float margin) {
+  for (int axis = 0; axis < 2; ++axis) {
+    const float reach = std::max(0.0f, size[axis] * 0.5f - margin);
+    centre[axis] = std::clamp(centre[axis], point[axis] - reach, point[axis] + reach);
+  }
+  return centre;
 }
 
 Node* TutorialNodes::FirstActiveChildWith(Node* parent, std::string_view typeName) {

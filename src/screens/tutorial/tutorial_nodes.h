@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <string_view>
 
 namespace lk {
@@ -12,6 +14,9 @@ class TutorialNodes {
  public:
   // The button on a node, when the node is there and shown.
   static Button* ButtonOf(Node* node);
+  // The centre of a hole of `size` as near `centre` as it can be while `point` (a pointed button) lies inside it
+  // with `margin` to spare: a pointed control must never be masked, whatever the window's layout.
+  static glm::vec2 HoleHolding(glm::vec2 centre, glm::vec2 size, glm::vec2 point, float margin = 60.0f);
   // The first shown child of `parent`, in order, that carries a component of that type name.
   static Node* FirstActiveChildWith(Node* parent, std::string_view typeName);
   // The first shown node at or below `root`, depth first, that carries a component of that type name.

@@ -43,7 +43,7 @@ class BoardEnv : public ::testing::Test {
     LocalStorageUtil::Init(dir.path / "data", SERVICE_TEST_KEYS);
     WallClock::SetSources([this] { return nowMs; }, [](std::int64_t) { return 8 * 3600; });
     RandomUtil::Seed(7);
-    Log::SetEnabled(false);
+    Log::SetEnabled(std::getenv("LK_TEST_LOG") != nullptr);
     FoundationPorts::isHomeScene = [] { return true; };
     FoundationPorts::advanceMainTick = [](int ms) { ServiceTicks::MainTick(ms); };
     FoundationPorts::advanceCountDownTick = [](int ms) { ServiceTicks::CountDownTick(ms); };

@@ -95,15 +95,27 @@ TEST_F(GameTutorialMgrTest, LevelsThreeToFiveAtOnceRunBothTutorialsInTurnAndLeav
   ASSERT_TRUE(Runs<TutorialLevel5>());
   Wait(0.1);
 
-  // The study tutorial points at its entry button; with no such window it lets go after the press.
-  TapFinger();
-  Wait(TutorialLevel5::WINDOW_WAIT + 0.2);
-  Wait(0.05);
-  ASSERT_TRUE(Runs<TutorialLevel5>());  // the queued copy
-  TapFinger();
-  Wait(TutorialLevel5::WINDOW_WAIT + 0.2);
+  // The study tutorial and then its queued copy, each followed by the finger through the real window.
+  int taps = 0;
+  for (; taps < 16 && Running(); ++taps) {
+    const std::size_t queued = Overlay().QueuedCount();
+    if (!FingerShown()) {
+      Wait(TutorialLevel5::WINDOW_WAIT + 0.2);
+      continue;
+    }
+    TapFinger();
+    Wait(0.6);
+    if (Overlay().QueuedCount() < queued) {
+      // The first run is over and its copy leads back to the entry: the player closes the panel first.
+      WindowMgr::INSTANCE->CloseAllWindow();
+      Wait(0.2);
+    }
+  }
   EXPECT_FALSE(Running());
+  EXPECT_GE(taps, 4) << "both runs were led at least as far as their window";
   EXPECT_EQ(Overlay().QueuedCount(), 0u);
+  WindowMgr::INSTANCE->CloseAllWindow();
+  Wait(0.1);
 
   // Everything is as before: no listeners, the UI layer, the soft hints, the gates, the drop limit.
   GameTutorial& o = Overlay();

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/open_scene_animation.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/scene/node.h"
 #include "engine/testing/play_driver.h"
 #include "playtest/bot/bot.h"
@@ -44,10 +45,18 @@ class TutorialActivity : public BotActivity {
   bool Act(Bot& bot) override {
     Node* overlay = bot.eyes.HardTutorial();
     if (overlay == nullptr) return false;
+    // A guide on the interface's layer waits beneath any window that opened over it: those go first.
+    Node* root = bot.eyes.Find("GameTutorial");
+    if (root != nullptr && root->SortingLayer() == SortingLayers::Find("UI") && !bot.eyes.Windows().empty()) {
+      return false;
+    }
     if (Node* finger = bot.eyes.Inside(*overlay, "hardTutorialFingerAnimator")) {
       Follow(bot, *finger);
     } else if (Node* anywhere = bot.eyes.Inside(*overlay, "clickEveryWhereLayer")) {
       bot.hands.Tap(BotEyes::Centre(*anywhere));
+    } else if (Node* hole = bot.eyes.Inside(*overlay, "focusAreaCenterRt")) {
+      // No finger: what the step asks for lies in its hole.
+      bot.hands.Tap(glm::vec2(hole->WorldPosition()));
     }
     bot.hands.Wait(kIdleSeconds);
     return true;

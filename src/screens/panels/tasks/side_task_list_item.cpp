@@ -12,6 +12,7 @@
 #include "rules/records/profile/user_svr.h"
 #include "rules/services/achievement_config_mgr.h"
 #include "rules/services/achievement_svr.h"
+#include "screens/panels/handbook/cookbook.h"
 #include "screens/panels/tasks/finish_side_task_window.h"
 #include "screens/panels/tasks/side_task_content_view.h"
 #include "screens/panels/tasks/task_row_parts.h"
@@ -113,7 +114,13 @@ void SideTaskListItem::OnActionBtnClick() {
   switch (achievementData->status) {
     case AchievementStatusEnum::UNFINISHED:
       switch (achievementConfig->taskCategory) {
-        case TaskCategoryEnum::DISH: OpenOver("Cookbook"); return;
+        case TaskCategoryEnum::DISH:
+          if (WindowMgr::INSTANCE != nullptr) {
+            if (auto* cookbook = dynamic_cast<Cookbook*>(WindowMgr::INSTANCE->ShowByName("Cookbook"))) {
+              cookbook->ShowDishHandbookList();  // on the dishes, not the guests it opens on by itself
+            }
+          }
+          return;
         case TaskCategoryEnum::EXPLORE: OpenOver("ExploreWindow"); return;
         case TaskCategoryEnum::BUSINESS_SKILL: OpenOver("BusinessSkillWindow"); return;
         case TaskCategoryEnum::EXCHANGE: OpenOver("ShopWindow"); return;
