@@ -21,15 +21,15 @@ LK_REGISTER_WINDOW(GuestFirstWindow, "Prefab/Window/Offers/GuestFirstWindow", Gu
 
 namespace {
 
-OfferSpec GuestFirstSpec() {
-  OfferSpec spec;
-  spec.adId = std::string(AdIdConfig::GUEST_FIRST_AD);
-  spec.bannerId = std::string(AdIdConfig::GUEST_FIRST_BANNER);
-  spec.diamondPrice = GameConfig::GUEST_FIRST_DIAMOND_CNT;
-  spec.event = Analysis::RewardEvent::SUPPLEMENT_CUSTOMER;
-  spec.diamondShown = OfferSpec::DiamondShown::ALWAYS;
-  spec.diamondEventAt = OfferSpec::DiamondEventAt::AFTER_PAYMENT;
-  return spec;
+OfferTerms GuestFirstSpec() {
+  OfferTerms terms;
+  terms.adId = std::string(AdIdConfig::GUEST_FIRST_AD);
+  terms.bannerId = std::string(AdIdConfig::GUEST_FIRST_BANNER);
+  terms.diamondPrice = GameConfig::GUEST_FIRST_DIAMOND_CNT;
+  terms.event = Analysis::RewardEvent::SUPPLEMENT_CUSTOMER;
+  terms.diamondShown = OfferTerms::DiamondShown::ALWAYS;
+  terms.diamondEventAt = OfferTerms::DiamondEventAt::AFTER_PAYMENT;
+  return terms;
 }
 
 }  // namespace

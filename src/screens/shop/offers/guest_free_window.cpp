@@ -21,13 +21,13 @@ LK_REGISTER_WINDOW(GuestFreeWindow, "Prefab/Window/Offers/GuestFreeWindow");
 
 namespace {
 
-OfferSpec GuestFreeSpec() {
-  OfferSpec spec;
-  spec.adId = std::string(AdIdConfig::GUEST_FIRST_AD);
-  spec.bannerId = std::string(AdIdConfig::GUEST_FIRST_BANNER);
-  spec.event = Analysis::RewardEvent::SUPPLEMENT_CUSTOMER;
-  spec.diamondShown = OfferSpec::DiamondShown::NEVER;
-  return spec;
+OfferTerms GuestFreeSpec() {
+  OfferTerms terms;
+  terms.adId = std::string(AdIdConfig::GUEST_FIRST_AD);
+  terms.bannerId = std::string(AdIdConfig::GUEST_FIRST_BANNER);
+  terms.event = Analysis::RewardEvent::SUPPLEMENT_CUSTOMER;
+  terms.diamondShown = OfferTerms::DiamondShown::NEVER;
+  return terms;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void GuestFreeWindow::Init() {
   angryCnt = GuestSvr::INSTANCE != nullptr ? GuestSvr::INSTANCE->GetAngryGuestCnt() : 0;
   CheckAdButton();
   const bool icon =
-      AdSettingSvr::INSTANCE == nullptr || AdSettingSvr::INSTANCE->ShouldShowRewardAdIconByAdId(Spec().adId);
+      AdSettingSvr::INSTANCE == nullptr || AdSettingSvr::INSTANCE->ShouldShowRewardAdIconByAdId(Terms().adId);
   adIconImage->GetNode().SetActive(icon);
   angryContentText->SetKeyWithNonLocalizationParam("guest_first_tip_satisfy_number", {fmt::format("{0}", angryCnt)});
   const float seconds = static_cast<float>(GameConfig::GUEST_FIRST_KEEP_TIME()) * 0.001f;

@@ -20,15 +20,15 @@ namespace {
 
 constexpr std::int64_t MS_PER_MINUTE = 60000;
 
-OfferSpec LevelTwoSpec() {
-  OfferSpec spec;
-  spec.adId = std::string(AdIdConfig::FREE_LEVEL_TWO_BUILD_AD);
-  spec.bannerId = std::string(AdIdConfig::LEVEL_TWO_BUILD_BANNER);
-  spec.diamondPrice = LevelTwoBuildConfig::EFFECT_COST_BY_DIAMOND;
-  spec.event = Analysis::RewardEvent::TWO_LEVEL_DISH_MAKE;
-  spec.diamondShown = OfferSpec::DiamondShown::ALWAYS;
-  spec.diamondEventAt = OfferSpec::DiamondEventAt::AFTER_PAYMENT;
-  return spec;
+OfferTerms LevelTwoSpec() {
+  OfferTerms terms;
+  terms.adId = std::string(AdIdConfig::FREE_LEVEL_TWO_BUILD_AD);
+  terms.bannerId = std::string(AdIdConfig::LEVEL_TWO_BUILD_BANNER);
+  terms.diamondPrice = LevelTwoBuildConfig::EFFECT_COST_BY_DIAMOND;
+  terms.event = Analysis::RewardEvent::TWO_LEVEL_DISH_MAKE;
+  terms.diamondShown = OfferTerms::DiamondShown::ALWAYS;
+  terms.diamondEventAt = OfferTerms::DiamondEventAt::AFTER_PAYMENT;
+  return terms;
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ namespace {
 constexpr int BOX_DIAMOND_PRICE = 10;
 constexpr float SHINE_TURN_SECONDS = 5.0f;
 
-OfferSpec BoxSpec() {
-  OfferSpec spec;
-  spec.adId = std::string(AdIdConfig::MYSTERIOUS_BOX_AD);
-  spec.diamondPrice = BOX_DIAMOND_PRICE;
-  spec.event = Analysis::RewardEvent::TREASURE_BOX;
-  spec.diamondShown = OfferSpec::DiamondShown::ALWAYS;
-  spec.diamondEventAt = OfferSpec::DiamondEventAt::AFTER_PAYMENT;
-  return spec;
+OfferTerms BoxSpec() {
+  OfferTerms terms;
+  terms.adId = std::string(AdIdConfig::MYSTERIOUS_BOX_AD);
+  terms.diamondPrice = BOX_DIAMOND_PRICE;
+  terms.event = Analysis::RewardEvent::TREASURE_BOX;
+  terms.diamondShown = OfferTerms::DiamondShown::ALWAYS;
+  terms.diamondEventAt = OfferTerms::DiamondEventAt::AFTER_PAYMENT;
+  return terms;
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ class MysteriousBoxWindow : public OfferWindow, public IMysteriousBoxWindow {
 
   void CheckShowAdIcon() {
     const bool show =
-        AdSettingSvr::INSTANCE == nullptr || AdSettingSvr::INSTANCE->ShouldShowRewardAdIconByAdId(Spec().adId);
+        AdSettingSvr::INSTANCE == nullptr || AdSettingSvr::INSTANCE->ShouldShowRewardAdIconByAdId(Terms().adId);
     adIconImage->GetNode().SetActive(show);
   }
 

@@ -36,28 +36,28 @@ void OfferWindow::RemoveEvent() {
   }
 }
 
-void OfferWindow::SendShowPage() const { AnalysisMgr::SendShowRewardPageEvent(spec.event); }
+void OfferWindow::SendShowPage() const { AnalysisMgr::SendShowRewardPageEvent(terms.event); }
 
 void OfferWindow::CheckAdButton() {
-  const bool ready = RewardAd::Ready(spec.adId);
+  const bool ready = RewardAd::Ready(terms.adId);
   if (Button* button = adBtn.Get()) {
     button->GetNode().SetActive(ready);
   }
   if (ready) {
-    AnalysisMgr::SendShowRewardAdBtnEvent(spec.event);
+    AnalysisMgr::SendShowRewardAdBtnEvent(terms.event);
   }
   if (Button* button = diamondBtn.Get()) {
-    switch (spec.diamondShown) {
-      case OfferSpec::DiamondShown::ALWAYS: button->GetNode().SetActive(true); break;
-      case OfferSpec::DiamondShown::WITHOUT_AD: button->GetNode().SetActive(!ready); break;
-      case OfferSpec::DiamondShown::NEVER: button->GetNode().SetActive(false); break;
+    switch (terms.diamondShown) {
+      case OfferTerms::DiamondShown::ALWAYS: button->GetNode().SetActive(true); break;
+      case OfferTerms::DiamondShown::WITHOUT_AD: button->GetNode().SetActive(!ready); break;
+      case OfferTerms::DiamondShown::NEVER: button->GetNode().SetActive(false); break;
     }
   }
 }
 
 void OfferWindow::ShowBanner() const {
-  if (!spec.bannerId.empty() && SdkMgr::INSTANCE != nullptr) {
-    SdkMgr::INSTANCE->ShowBannerAd(spec.bannerId, nullptr);
+  if (!terms.bannerId.empty() && SdkMgr::INSTANCE != nullptr) {
+    SdkMgr::INSTANCE->ShowBannerAd(terms.bannerId, nullptr);
   }
 }
 
@@ -65,7 +65,7 @@ void OfferWindow::CloseOffer() {
   if (!Interactable()) {
     return;
   }
-  if (!spec.bannerId.empty() && SdkMgr::INSTANCE != nullptr) {
+  if (!terms.bannerId.empty() && SdkMgr::INSTANCE != nullptr) {
     SdkMgr::INSTANCE->HiddenBannerAd(std::string(AdIdConfig::DEFAULT_BANNER_AD));
   }
   Close();
@@ -77,7 +77,7 @@ void OfferWindow::OnAdButton() {
   }
   Handle<OfferWindow> self(this);
   RewardAd::Play(
-      spec.adId, spec.event, AdGrant(), Handle<Component>(this),
+      terms.adId, terms.event, AdGrant(), Handle<Component>(this),
       [self] {
         if (self && self->Interactable()) {
           self->AfterGrant();
@@ -87,25 +87,25 @@ void OfferWindow::OnAdButton() {
 }
 
 bool OfferWindow::PayDiamonds() {
-  return UserSvr::INSTANCE != nullptr && UserSvr::INSTANCE->ReduceDiamond(spec.diamondPrice);
+  return UserSvr::INSTANCE != nullptr && UserSvr::INSTANCE->ReduceDiamond(terms.diamondPrice);
 }
 
 void OfferWindow::OnDiamondButton() {
   if (!Accepting()) {
     return;
   }
-  if (spec.diamondEventAt == OfferSpec::DiamondEventAt::BEFORE_PAYMENT) {
-    AnalysisMgr::SendClickRewardDiamondBtnEvent(spec.event);
+  if (terms.diamondEventAt == OfferTerms::DiamondEventAt::BEFORE_PAYMENT) {
+    AnalysisMgr::SendClickRewardDiamondBtnEvent(terms.event);
   }
   if (!PayDiamonds()) {
-    Log::Info("offer {0}: {1} diamonds short", GetNode().Name(), spec.diamondPrice);
+    Log::Info("offer {0}: {1} diamonds short", GetNode().Name(), terms.diamondPrice);
     if (WindowMgr::INSTANCE != nullptr) {
       WindowMgr::INSTANCE->ShowDiamondNotEnoughToastAndWindow();
     }
     return;
   }
-  if (spec.diamondEventAt == OfferSpec::DiamondEventAt::AFTER_PAYMENT) {
-    AnalysisMgr::SendClickRewardDiamondBtnEvent(spec.event);
+  if (terms.diamondEventAt == OfferTerms::DiamondEventAt::AFTER_PAYMENT) {
+    AnalysisMgr::SendClickRewardDiamondBtnEvent(terms.event);
   }
   *granted = true;
   if (Grant grant = DiamondGrant()) {

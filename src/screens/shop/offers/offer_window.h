@@ -14,7 +14,7 @@ class Button;
 
 // What sets one reward offer apart from the others: its advertisement placement and banner, its price in
 // diamonds, the analytics event it reports under, and how its diamond button behaves.
-struct OfferSpec {
+struct OfferTerms {
   // The diamond button: always there, there only while no advertisement is ready, or absent.
   enum class DiamondShown { ALWAYS, WITHOUT_AD, NEVER };
   // Where the diamond click is reported: before the payment is tried, after it succeeded, or not at all.
@@ -32,12 +32,12 @@ struct OfferSpec {
 // while an advertisement is ready; the reward comes only with PLAY_SUCCESS, through the shared advertisement
 // path, so a late result still pays; a lack of diamonds opens the bank on its diamond tab. Each window grants
 // once: after its grant, and from the moment it starts to close, its buttons do nothing. A subclass gives its
-// spec, what each path grants and what the diamonds buy.
+// terms, what each path grants and what the diamonds buy.
 class OfferWindow : public WindowBase {
  public:
   using Grant = std::function<void()>;
 
-  const OfferSpec& Spec() const { return spec; }
+  const OfferTerms& Terms() const { return terms; }
   bool HasGranted() const { return *granted; }
 
   void Bind(Binder& bind) override;
@@ -51,12 +51,12 @@ class OfferWindow : public WindowBase {
   void CloseOffer();
 
  protected:
-  explicit OfferWindow(OfferSpec offerSpec) : spec(std::move(offerSpec)) {}
+  explicit OfferWindow(OfferTerms offerTerms) : terms(std::move(offerTerms)) {}
 
   // The page-shown event.
   void SendShowPage() const;
   // Shows the advertisement button exactly when an advertisement is ready (then reports it), and the diamond
-  // button as the spec says.
+  // button as the terms says.
   void CheckAdButton();
   void ShowBanner() const;
   // Counts a grant made outside the two paths (a plain take), so that nothing more is granted.
@@ -77,7 +77,7 @@ class OfferWindow : public WindowBase {
  private:
   bool Accepting() const { return !*granted && Interactable(); }
 
-  OfferSpec spec;
+  OfferTerms terms;
   // Shared with the advertisement requests, which may outlive the window.
   std::shared_ptr<bool> granted = std::make_shared<bool>(false);
 };

@@ -21,15 +21,15 @@ LK_REGISTER_WINDOW(OfflineEarningWindow, "Prefab/Window/Offers/OfflineEarningWin
 
 namespace {
 
-OfferSpec OfflineSpec() {
-  OfferSpec spec;
-  spec.adId = std::string(AdIdConfig::OFFLINE_EARNING_AD);
-  spec.bannerId = std::string(AdIdConfig::OFFLINE_EARNING_BANNER);
-  spec.diamondPrice = OfflineEarningConfig::EFFECT_BY_DIAMOND_COST;
-  spec.event = Analysis::RewardEvent::OFFLINE_EXTRA_REWARD;
-  spec.diamondShown = OfferSpec::DiamondShown::WITHOUT_AD;
-  spec.diamondEventAt = OfferSpec::DiamondEventAt::BEFORE_PAYMENT;
-  return spec;
+OfferTerms OfflineSpec() {
+  OfferTerms terms;
+  terms.adId = std::string(AdIdConfig::OFFLINE_EARNING_AD);
+  terms.bannerId = std::string(AdIdConfig::OFFLINE_EARNING_BANNER);
+  terms.diamondPrice = OfflineEarningConfig::EFFECT_BY_DIAMOND_COST;
+  terms.event = Analysis::RewardEvent::OFFLINE_EXTRA_REWARD;
+  terms.diamondShown = OfferTerms::DiamondShown::WITHOUT_AD;
+  terms.diamondEventAt = OfferTerms::DiamondEventAt::BEFORE_PAYMENT;
+  return terms;
 }
 
 void Take(int rate) {

@@ -26,15 +26,15 @@ namespace {
 constexpr std::int64_t MS_PER_MINUTE = 60000;
 constexpr std::int64_t MS_PER_HOUR = 3600000;
 
-OfferSpec MergeSpec() {
-  OfferSpec spec;
-  spec.adId = std::string(AdIdConfig::FREE_ONE_CLICK_MERGE_AD);
-  spec.bannerId = std::string(AdIdConfig::ONE_CLICK_MERGE_BANNER);
-  spec.diamondPrice = OneClickMergeConfig::EFFECT_COST_BY_DIAMOND;
-  spec.event = Analysis::RewardEvent::AUTO_MERGE_DISH;
-  spec.diamondShown = OfferSpec::DiamondShown::ALWAYS;
-  spec.diamondEventAt = OfferSpec::DiamondEventAt::BEFORE_PAYMENT;
-  return spec;
+OfferTerms MergeSpec() {
+  OfferTerms terms;
+  terms.adId = std::string(AdIdConfig::FREE_ONE_CLICK_MERGE_AD);
+  terms.bannerId = std::string(AdIdConfig::ONE_CLICK_MERGE_BANNER);
+  terms.diamondPrice = OneClickMergeConfig::EFFECT_COST_BY_DIAMOND;
+  terms.event = Analysis::RewardEvent::AUTO_MERGE_DISH;
+  terms.diamondShown = OfferTerms::DiamondShown::ALWAYS;
+  terms.diamondEventAt = OfferTerms::DiamondEventAt::BEFORE_PAYMENT;
+  return terms;
 }
 
 void MergeNow() {
@@ -71,7 +71,7 @@ void OneClickMergeWindow::RemoveEvent() {
 
 void OneClickMergeWindow::CheckShouldShowAdBtnAndUnderTipsText() {
   CheckAdButton();
-  underTipsText->GetNode().SetActive(RewardAd::Ready(Spec().adId));
+  underTipsText->GetNode().SetActive(RewardAd::Ready(Terms().adId));
 }
 
 void OneClickMergeWindow::UpdateData() {

@@ -23,15 +23,15 @@ namespace {
 
 constexpr const char* AMOUNT_MARK = "[$1]";
 
-OfferSpec SubsidySpec() {
-  OfferSpec spec;
-  spec.adId = std::string(AdIdConfig::SUBSIDY_AD);
-  spec.bannerId = std::string(AdIdConfig::SUBSIDY_BANNER);
-  spec.diamondPrice = SubsidyConfig::COST_DIAMOND_NUMBER;
-  spec.event = Analysis::RewardEvent::SUPPLEMENT_COIN;
-  spec.diamondShown = OfferSpec::DiamondShown::WITHOUT_AD;
-  spec.diamondEventAt = OfferSpec::DiamondEventAt::BEFORE_PAYMENT;
-  return spec;
+OfferTerms SubsidySpec() {
+  OfferTerms terms;
+  terms.adId = std::string(AdIdConfig::SUBSIDY_AD);
+  terms.bannerId = std::string(AdIdConfig::SUBSIDY_BANNER);
+  terms.diamondPrice = SubsidyConfig::COST_DIAMOND_NUMBER;
+  terms.event = Analysis::RewardEvent::SUPPLEMENT_COIN;
+  terms.diamondShown = OfferTerms::DiamondShown::WITHOUT_AD;
+  terms.diamondEventAt = OfferTerms::DiamondEventAt::BEFORE_PAYMENT;
+  return terms;
 }
 
 }  // namespace
