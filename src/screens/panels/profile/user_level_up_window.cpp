@@ -13,10 +13,12 @@
 #include "presentation/media/audio_mgr.h"
 #include "presentation/media/texture_mgr.h"
 #include "presentation/ui/localization_text.h"
+#include "presentation/ui/praise_mgr.h"
 #include "presentation/ui/window_registry.h"
 #include "rules/events/achievement_event.h"
 #include "rules/online/sdk/sdk_mgr.h"
 #include "rules/records/config/dish_config_mgr.h"
+#include "rules/records/profile/user_svr.h"
 
 namespace lk {
 
@@ -75,6 +77,9 @@ void UserLevelUpWindow::SureButton() {
   flotageFxRight->StopEmitting();
   WindowEventHolder::USER_LEVEL_UP_WINDOW_CLOSE.Raise();
   AchievementEvent::REFRESH_TASK_WINDOW_EVENT.Raise();
+  if (UserSvr::INSTANCE != nullptr) {
+    PraiseMgr::TryShowPraiseWindow(UserSvr::INSTANCE->GetLevel());
+  }
   Close();
 }
 
