@@ -120,8 +120,9 @@ def write_fixture(folder: Path, name: str, samples: array) -> Path:
     both[1::2] = samples
     raw.write_bytes(both.tobytes())
     path = folder / f"{name}.wav"
-    subprocess.run(["sox", "--no-show-progress", "-t", "f32", "-L", "-r", str(RATE), "-c", "2", str(raw), "-b", "16",
-                    str(path)], check=True, capture_output=True)
+    # No dither (-D): its noise is random, and a fixture must measure the same on every run.
+    subprocess.run(["sox", "--no-show-progress", "-D", "-t", "f32", "-L", "-r", str(RATE), "-c", "2", str(raw), "-b",
+                    "16", str(path)], check=True, capture_output=True)
     return path
 
 
