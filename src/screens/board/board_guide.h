@@ -11,6 +11,7 @@
 
 namespace lk {
 
+class GameTutorial;
 class Node;
 
 // The board's side of the tutorial. It draws the soft hints that show a new player what to do (a finger
@@ -45,6 +46,7 @@ class BoardGuide : public Component, public SingleInstance<BoardGuide> {
   std::vector<int> canDragTileList;
 
  private:
+  static GameTutorial* Overlay();
   void Bob(Node& node, TweenHandle& tween);
 
   Handle<Node> finger;

@@ -316,6 +316,8 @@ void GameTutorial::StopSoftTutorialFinger() {
 }
 
 bool GameTutorial::SoftFingerPlaying() const { return softTutorialFingerAnimator->GetNode().ActiveSelf(); }
+bool GameTutorial::SoftHarvestTipsShown() const { return softHarvestTipsTransform->ActiveSelf(); }
+bool GameTutorial::SoftUnlockTileTipsShown() const { return softUnlockTipsTipsTransform->ActiveSelf(); }
 
 void GameTutorial::ShowSoftHarvestTips(glm::vec3 pos) {
   softHarvestTipsTransform->SetActive(true);

@@ -98,6 +98,8 @@ class GameTutorial : public Component {
   void PlaySoftTutorialFingerClickAnim(glm::vec3 pos);
   void StopSoftTutorialFinger();
   bool SoftFingerPlaying() const;
+  bool SoftHarvestTipsShown() const;
+  bool SoftUnlockTileTipsShown() const;
   void ShowSoftHarvestTips(glm::vec3 pos);
   void HideSoftHarvestTips();
   void ShowSoftUnlockTileTips(glm::vec3 pos);
