@@ -36,15 +36,30 @@ TEST_F(RoomTest, MainRoomGrowsWithTheLevel) {
   EXPECT_FLOAT_EQ(first.GetGuestPos(1).x - first.GetGuestPos(0).x, 0.7f * first.TableWidth() * 100.0f);
 }
 
-// Below level 3 the rooms do not scroll; from level 3 a drag of more than 1.125 units snaps to the left room,
-// a shorter one springs back, and the side room's coin button opens it once the coins suffice.
+// Below level 3 the rooms do not scroll; the level-up to 3 frees them at once, and a restart keeps them free.
+// A drag of more than 1.125 units snaps to the left room, a shorter one springs back, and the side room's coin
+// button opens it once the coins suffice.
 TEST_F(RoomTest, DragToTheLeftRoomAndBuyIt) {
   Start();
   Drag(MIDDLE, MIDDLE + glm::vec2(300.0f, 0.0f));
   Seconds(0.5);
   EXPECT_EQ(Camera().CurSceneStay(), 1);
   EXPECT_FLOAT_EQ(Camera().SceneX(), 0.0f);
-  Restart();
+  EXPECT_EQ(Camera().LockType(), SubSceneChangeLockEnum::LOCK_ALL);
+  while (game->userSvr.GetLevel() < 2) {
+    game->userSvr.IncreaseExp(1);
+  }
+  EXPECT_EQ(Camera().LockType(), SubSceneChangeLockEnum::LOCK_ALL) << "level 2 still holds the rooms";
+  while (game->userSvr.GetLevel() < 3) {
+    game->userSvr.IncreaseExp(1);
+  }
+  EXPECT_EQ(Camera().LockType(), SubSceneChangeLockEnum::UNLOCK);
+  Frames(1);
+  Drag(MIDDLE, MIDDLE + glm::vec2(300.0f, 0.0f));
+  Seconds(0.5);
+  EXPECT_EQ(Camera().CurSceneStay(), 0) << "the rooms follow the level-up without a restart";
+  Camera().GoToSubScene(1, 0.0f);
+  Frames(1);
   SetPlayer(3, 100);
   Restart();
   EXPECT_EQ(Camera().LockType(), SubSceneChangeLockEnum::UNLOCK);
