@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "presentation/events/store_scene_event_holder.h"
+#include "rules/events/person_event.h"
 #include "rules/events/table_event_holder.h"
 #include "screens/dining/room/store_sub_scene.h"
 #include "screens/dining/room/table.h"
@@ -112,6 +113,39 @@ TEST_F(RoomTest, TableUpgradePausesPeopleUntilItsClipEnds) {
   game->tableSvr.UpgradeTable(4);  // in the closed left room, not shown
   TableEventHolder::ON_TABLE_ANIM_CAN_PLAY.Raise();
   EXPECT_EQ(Guests().guestFlowState, 1);
+}
+
+// A new restaurant closes both side rooms again and clears the room; the view is held on the main room and no
+// guest comes until the change has played, then the new guests are announced and the rooms scroll again.
+TEST_F(RoomTest, NewRestaurantClosesSideRoomsAndHoldsGuestsUntilItHasPlayed) {
+  Start([&] {
+    SetPlayer(6, 100000);
+    game->storeSceneSvr.UnlockSubScene(0);
+  });
+  ASSERT_TRUE(StoreScene::INSTANCE->GetAimSubScene(0)->Unlock());
+  ASSERT_TRUE(RunUntil([&] { return Guests().GuestList().size() >= 3; }, 30));
+  Camera().GoToSubScene(0, 0.0f);
+  Frames(1);
+  int announced = 0;
+  PersonEvent::ON_GUEST_UNLOCK.Add(this, [&](const std::vector<int>&) { ++announced; });
+  ASSERT_TRUE(game->storeSceneSvr.StoreSceneUpgrade(2));
+  StoreSceneEventHolder::ON_STORE_SCENE_UPGRADE.Raise();
+  Frames(1);
+  EXPECT_TRUE(Guests().GuestList().empty()) << "everyone leaves the old restaurant at once";
+  EXPECT_FALSE(StoreScene::INSTANCE->GetAimSubScene(0)->Unlock());
+  EXPECT_EQ(Camera().CurSceneStay(), 1);
+  EXPECT_EQ(Camera().LockType(), SubSceneChangeLockEnum::LOCK_ALL);
+  Seconds(1);
+  Shot("store_scene_change");
+  EXPECT_TRUE(Guests().GuestList().empty()) << "no guest while the change plays";
+  EXPECT_EQ(announced, 0);
+  ASSERT_TRUE(RunUntil([&] { return announced == 1; }, 20));
+  EXPECT_EQ(Camera().LockType(), SubSceneChangeLockEnum::UNLOCK);
+  EXPECT_TRUE(RunUntil([&] { return !Guests().GuestList().empty(); }, 10)) << "guests come again";
+  PersonEvent::ON_GUEST_UNLOCK.RemoveOwner(this);
+  DismissWindow("UnlockNewGuestWindow");
+  Seconds(5);
+  Shot("store_scene_new");
 }
 
 }  // namespace
