@@ -106,6 +106,10 @@ TEST_F(RoomTest, TableUpgradePausesPeopleUntilItsClipEnds) {
   EXPECT_FALSE(WaiterMgr::INSTANCE->WaiterFlowStateOn());
   Table& table = *StoreScene::INSTANCE->GetAimSubScene(1)->TableList().front();
   EXPECT_TRUE(table.Upgrading());
+  Seconds(0.3);
+  Shot("table_upgrade_clip");
+  Seconds(1.6);
+  Shot("table_upgrade_light");
   ASSERT_TRUE(RunUntil([&] { return !table.Upgrading(); }, 10));
   EXPECT_EQ(Guests().guestFlowState, 1);
   EXPECT_TRUE(WaiterMgr::INSTANCE->WaiterFlowStateOn());
