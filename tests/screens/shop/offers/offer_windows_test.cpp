@@ -65,7 +65,8 @@ TEST_F(OfferWindowsTest, OurWindowsShowCleanlyInChineseAndEnglish) {
          line.cnt = 6;
          award.demandDataList = {line, line};
          award.demandDataList[1].id = 1;
-         dynamic_cast<IMysteriousBoxWindow*>(WindowMgr::INSTANCE->ShowByName("MysteriousBoxWindow"))->Init(award);
+         dynamic_cast<IMysteriousBoxWindow*>(WindowMgr::INSTANCE->ShowByName("MysteriousBoxWindow"))
+             ->Init(award, nullptr);
        }},
       {"GuestFreeWindow", [] { WindowMgr::INSTANCE->Show<GuestFreeWindow>()->Init(); }},
       {"GuestFirstWindow",
