@@ -157,6 +157,14 @@ void WindowMgr::CheckResumeAction(int /*ms*/) {
   ResumeAction();
 }
 
+std::vector<std::string> WindowMgr::CareWindowNames() const {
+  std::vector<std::string> names;
+  for (const CareWindow& care : showingCareWindowList) {
+    if (care.window) names.push_back(care.name);
+  }
+  return names;
+}
+
 std::string WindowMgr::GetShowingCareWindowName() const {
   if (showingCareWindowList.empty()) {
     return "null";
