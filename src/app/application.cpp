@@ -110,7 +110,7 @@ std::string Application::SceneName() const { return MainManager::CUR_SCENE.value
 
 std::vector<std::string> Application::OpenWindows() const {
   if (WindowMgr::INSTANCE == nullptr) return {};
-  return WindowMgr::INSTANCE->CareWindowNames();
+  return WindowMgr::INSTANCE->OpenWindowNames();
 }
 
 void Application::InitClients() {
