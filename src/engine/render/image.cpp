@@ -108,7 +108,7 @@ void Image::Draw(DrawList& list, float alpha) {
     if (type == Type::FILLED) {
       DrawFilled(list, texture, current, c, blend);
     } else if (type == Type::SLICED && current.Sliced()) {
-      DrawSliced(list, texture, current, c, blend);
+      DrawSliced(list, texture, current, GetNode().LocalRect(), c, blend);
     } else {
       DrawSimple(list, texture, current, c, blend);
     }
@@ -130,9 +130,9 @@ void Image::DrawSimple(DrawList& list, const Texture* texture, const Sprite& cur
   list.Quad(texture, corners, uvs, tint, blend);
 }
 
-void Image::DrawSliced(DrawList& list, const Texture* texture, const Sprite& current, Color tint, BlendMode blend) {
+void Image::DrawSliced(DrawList& list, const Texture* texture, const Sprite& current, const Rect& rect, Color tint,
+                       BlendMode blend) {
   const Node& node = GetNode();
-  const Rect rect = node.LocalRect();
   const UvRect uv = UvOf(current, texture);
   const glm::vec2 uvPerPixel = (uv.max - uv.min) / current.pixelSize;
   // Borders in canvas pixels: left, top, right, bottom; shrunk together when the rectangle is too small.
@@ -180,6 +180,12 @@ void Image::DrawFilled(DrawList& list, const Texture* texture, const Sprite& cur
     part.size[axis] = rect.size[axis] * fillAmount;
     if (fillOrigin == 1) {
       part.min[axis] = rect.Max()[axis] - part.size[axis];
+    }
+    // A sprite with borders (a bar's rounded fill) keeps its ends: the filled part is the whole sprite, sliced,
+    // rather than a crop of it stretched over the full length.
+    if (current.Sliced()) {
+      DrawSliced(list, texture, current, part, tint, blend);
+      return;
     }
     const glm::vec2 corners[4] = {node.LocalToWorld(part.min), node.LocalToWorld({part.Max().x, part.min.y}),
                                   node.LocalToWorld(part.Max()), node.LocalToWorld({part.min.x, part.Max().y})};

@@ -8,6 +8,7 @@
 
 namespace lk {
 
+struct Rect;
 struct Sprite;
 class Texture;
 
@@ -44,7 +45,9 @@ class Image : public Graphic {
  private:
   const Sprite& CurrentSprite(DrawList& list);
   void DrawSimple(DrawList& list, const Texture* texture, const Sprite& sprite, Color tint, BlendMode blend);
-  void DrawSliced(DrawList& list, const Texture* texture, const Sprite& sprite, Color tint, BlendMode blend);
+  // Nine-slices the sprite over `rect`, in the node's local space.
+  void DrawSliced(DrawList& list, const Texture* texture, const Sprite& sprite, const Rect& rect, Color tint,
+                  BlendMode blend);
   void DrawFilled(DrawList& list, const Texture* texture, const Sprite& sprite, Color tint, BlendMode blend);
   float FlashIntensity() const;
 
