@@ -162,7 +162,7 @@ std::vector<std::string> WindowMgr::OpenWindowNames() const {
   for (const Node* layer : {layer1.Get(), layer2.Get()}) {
     if (layer == nullptr) continue;
     for (const std::unique_ptr<Node>& child : layer->Children()) {
-      if (child->GetComponent<WindowBase>() != nullptr) names.push_back(child->Name());
+      if (const auto* window = child->GetComponent<WindowBase>()) names.emplace_back(window->TypeName());
     }
   }
   return names;

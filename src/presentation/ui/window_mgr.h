@@ -81,7 +81,7 @@ class WindowMgr : public Component, public SingleInstance<WindowMgr> {
   bool IsPausing() const { return isPausing; }
   std::size_t CareWindowCount() const { return showingCareWindowList.size(); }
   std::string GetShowingCareWindowName() const;
-  // The windows open now on either layer, care or not, by name, in the order they opened.
+  // The windows open now on either layer, care or not, by class name, in the order they opened.
   std::vector<std::string> OpenWindowNames() const;
   WindowQueue& Queue() { return windowQueue; }
 
