@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -46,6 +47,29 @@ std::filesystem::path NewTempFolder() {
   }
   return pattern;
 }
+
+// A data folder the tool made for itself goes when the run ends well; after a failure it stays, with its log,
+// and its path goes to standard error.
+class OwnTempFolder {
+ public:
+  void Own(std::filesystem::path made) { path = std::move(made); }
+  void Keep() { keep = true; }
+  void RemoveNow() {
+    if (path.empty()) return;
+    if (keep) {
+      std::fprintf(stderr, "playtest: the data and the log stay in %s\n", path.c_str());
+    } else {
+      std::error_code error;
+      std::filesystem::remove_all(path, error);
+    }
+    path.clear();
+  }
+  ~OwnTempFolder() { RemoveNow(); }
+
+ private:
+  std::filesystem::path path;
+  bool keep = false;
+};
 
 std::int64_t RealNowMs() { return lk::SystemTimeSource().WallMs(); }
 
@@ -115,8 +139,10 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
   bool allOk = true;
+  OwnTempFolder tempFolder;
   try {
     const std::filesystem::path data = dataDir.empty() ? NewTempFolder() : std::filesystem::path(dataDir);
+    if (dataDir.empty()) tempFolder.Own(data);
     const std::filesystem::path standin = standinDir.empty() ? data / "standin" : std::filesystem::path(standinDir);
     std::filesystem::create_directories(data);
     lk::Log::ToFile((data / "playtest.log").string());
@@ -182,6 +208,8 @@ int main(int argc, char** argv) {
       }
       if (context2.killRequested) {
         SaveEnd(standin, time.WallMs());
+        if (!allOk) tempFolder.Keep();
+        tempFolder.RemoveNow();
         std::fflush(nullptr);
         std::_Exit(allOk ? 0 : 1);
       }
@@ -204,10 +232,13 @@ int main(int argc, char** argv) {
     game.reset();
   } catch (const lk::StartupError& error) {
     std::fprintf(stderr, "playtest: %s\n", error.what());
+    tempFolder.Keep();
     return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "playtest: %s\n", error.what());
+    tempFolder.Keep();
     return 1;
   }
+  if (!allOk) tempFolder.Keep();
   return allOk ? 0 : 1;
 }
