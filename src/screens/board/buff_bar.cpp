@@ -1,5 +1,7 @@
 #include "screens/board/buff_bar.h"
 
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
@@ -11,7 +13,6 @@
 #include "foundation/util/date_util.h"
 #include "foundation/util/log.h"
 #include "presentation/ui/localization_text.h"
-#include "rules/records/config/buff_config_mgr.h"
 #include "screens/board/board_sprites.h"
 
 namespace lk {
@@ -129,7 +130,9 @@ void BuffTips::Show(const BuffData& buff, glm::vec2 worldPos) {
   data = buff;
   hasData = true;
   closeCountDown = CLOSE_MS;
-  nameText->SetText(BuffConfigMgr::GetBuffName(buff.type) + ":");
+  // The boost's name in the player's language: every kind has its prop's name text.
+  nameText->SetKeyWithNeedLocalizationParam("buff_tips_name",
+                                            {"prop_" + std::to_string(static_cast<int>(buff.type)) + "_name"});
   GetNode().SetActive(true);
   Refresh(0);
   GetNode().SetWorldPosition(worldPos - glm::vec2(0.0f, BELOW));

@@ -33,6 +33,7 @@ LK_REGISTER_COMPONENT(HarvestButton);
 
 void HarvestButton::Bind(Binder& bind) {
   bind("autoHarvestCountDownText", autoHarvestCountDownText);
+  bind("autoHarvestBadge", autoHarvestBadge);
   bind("icon", icon);
   button = bind.GetNode().GetComponent<Button>();
 }
@@ -106,6 +107,7 @@ void HarvestButton::CheckAutoDoHarvest(int ms) {
     isAutoHarvest = autoHarvest;
     if (!isAutoHarvest) {
       autoHarvestCountDownText->SetText("");
+      autoHarvestBadge->SetActive(false);
       return;
     }
   }
@@ -115,6 +117,7 @@ void HarvestButton::CheckAutoDoHarvest(int ms) {
   autoHarvestCountDown = std::max(autoHarvestCountDown - static_cast<float>(ms), 0.0f);
   const int seconds = std::max(0, static_cast<int>(std::nearbyint(autoHarvestCountDown / 1000.0f)));
   autoHarvestCountDownText->SetText(std::to_string(seconds));
+  autoHarvestBadge->SetActive(true);
   if (autoHarvestCountDown <= 0.0f) {
     autoHarvestCountDown = AUTO_HARVEST_MS;
     DoHarvest();

@@ -43,6 +43,7 @@ class HarvestButton : public Component, public SingleInstance<HarvestButton> {
   void OnDishProduceFinish(const std::shared_ptr<DishData>& dish);
 
   Handle<LocalizationText> autoHarvestCountDownText;
+  Handle<Node> autoHarvestBadge;
   Handle<Button> button;
   Handle<Node> icon;
   TweenHandle swing;

@@ -265,6 +265,8 @@ void TopUserBar::RefreshAchievement() {
   }
   const float gain = StoreSceneSvr::INSTANCE != nullptr ? StoreSceneSvr::INSTANCE->GetCurSceneGain() : 0.0f;
   sceneGainText->SetText(fmt::format("+{0}%", gain));
+  // The first restaurant earns no bonus; the label shows once there is one.
+  sceneGainText->GetNode().SetActive(gain > 0.0f);
   finishAchievementTips->SetActive(count > 0);
   achievementNumText->SetText(std::to_string(count));
 }

@@ -96,5 +96,37 @@ TEST_F(BoardBeltTest, TheBeltOpensAtLevelSevenTakesAProducingDishAndGivesItBackT
   EXPECT_EQ(Belt(0).state, TileStateEnum::UNLOCK);
 }
 
+// The belt offers one tile at a time: a level gained between the two taps of an unlock offers no second tile,
+// and the next one is offered once the first is paid.
+TEST_F(BoardBeltTest, ALevelGainedBetweenTheTwoUnlockTapsOffersNoSecondBeltTile) {
+  Start();
+  ReachLevel(ConveyorTileMgr::UNLOCK_LEVEL);
+  Tap("unlockButtonTransform");
+  ASSERT_EQ(Belt(1).state, TileStateEnum::CAN_UNLOCK);
+  ASSERT_GT(Belt(2).config->unlockLevel, ConveyorTileMgr::UNLOCK_LEVEL);
+  game->userSvr.IncreaseCoin(Belt(1).config->unlockCoin + Belt(2).config->unlockCoin);
+  auto offered = [&] {
+    int count = 0;
+    for (const auto& tile : game->tileSvr.GetConveyorTileList()) {
+      count += tile->state == TileStateEnum::CAN_UNLOCK || tile->state == TileStateEnum::CAN_UNLOCK_CLICK_ONCE ? 1 : 0;
+    }
+    return count;
+  };
+  Tap("belt1");
+  ASSERT_EQ(Belt(1).state, TileStateEnum::CAN_UNLOCK_CLICK_ONCE);
+  ReachLevel(Belt(2).config->unlockLevel);
+  EXPECT_EQ(Belt(2).state, TileStateEnum::LOCK_OPEN);
+  EXPECT_EQ(offered(), 1);
+  Wait(1.2);  // the first tap runs out
+  ASSERT_EQ(Belt(1).state, TileStateEnum::CAN_UNLOCK);
+  const int coins = game->userSvr.GetCoin();
+  Tap("belt1");
+  Tap("belt1");
+  EXPECT_EQ(Belt(1).state, TileStateEnum::UNLOCK);
+  EXPECT_EQ(game->userSvr.GetCoin(), coins - Belt(1).config->unlockCoin);
+  EXPECT_EQ(Belt(2).state, TileStateEnum::CAN_UNLOCK);
+  EXPECT_EQ(offered(), 1);
+}
+
 }  // namespace
 }  // namespace lk::test

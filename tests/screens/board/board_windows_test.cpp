@@ -307,7 +307,7 @@ TEST_F(BoardWindowsTest, TheBuffBarShowsOneIconPerBoostNamesItOnATapAndDropsItWh
 
   Tap(timed);
   ASSERT_TRUE(Open("buffTips"));
-  EXPECT_EQ(Text("nameText"), BuffConfigMgr::GetBuffName(PropTypeEnum::AUTO_HARVEST) + ":");
+  EXPECT_EQ(Text("nameText"), LocalizationMgr::INSTANCE.GetLocalizationText("prop_5_name") + ":");
   EXPECT_EQ(Text("timeText").substr(0, 6), "00:00:");
   Shot("buff_tips.png");
   Tap(timed);
