@@ -1,5 +1,6 @@
 #include "screens/shop/bank/bank_window_diamond_layout_item.h"
 
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
@@ -33,6 +34,12 @@ constexpr const char* AMOUNT_MARK = "[$1]";
 std::string ShortDate(std::int64_t ms) {
   const LocalDateTime date = DateUtil::ConvertIntDateTime(ms);
   return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
+}
+
+// Whether the row was claimed today, by this window or an earlier one whose video ended late.
+bool ClaimedToday(int id) {
+  return BankSvr::INSTANCE != nullptr &&
+         DateUtil::IsSameDay(BankSvr::INSTANCE->GetLastWatchTimeById(id), TimeSyncMgr::GetCurMillisecond());
 }
 
 std::int64_t TodayPlay() {
@@ -121,22 +128,37 @@ void BankWindowDiamondLayoutItem::AdButton() {
   if (state != State::CLAIM || *granted) {
     return;
   }
+  // A video that ended after an earlier bank window closed may have claimed the row since this one opened.
+  if (ClaimedToday(itemId)) {
+    SetState(State::CLAIMED);
+    return;
+  }
   Log::Info("点击了广告，观看完成应该奖励coin数量：{0}", diamondNum);
   const std::int64_t tapTime = TimeSyncMgr::GetCurMillisecond();
   Handle<BankWindowDiamondLayoutItem> self(this);
   const int diamonds = diamondNum;
   const int id = itemId;
+  auto paid = std::make_shared<bool>(false);
   RewardAd::Play(
       AD_ID, Analysis::RewardEvent::GLOD_SUPPLEMENT,
-      [self, diamonds, id, tapTime] {
+      [self, diamonds, id, tapTime, paid] {
+        // One claim a day, whichever of the row's videos ends first.
+        if (ClaimedToday(id)) {
+          Log::Warning("bank row {0} was claimed today already; its video grants nothing more", id);
+          return;
+        }
+        *paid = true;
         // The counter counts up when the diamonds land; with no row left to fly from, it shows them at once.
         if (UserSvr::INSTANCE != nullptr) UserSvr::INSTANCE->IncreaseDiamond(diamonds, static_cast<bool>(self));
         if (BankSvr::INSTANCE != nullptr) BankSvr::INSTANCE->SaveBankDataById(id, tapTime);
         Log::Info("观看广告成功，加钻石{0}", diamonds);
       },
       Handle<Component>(this),
-      [self, diamonds] {
+      [self, diamonds, paid] {
         self->SetState(State::CLAIMED);
+        if (!*paid) {
+          return;
+        }
         if (EffectMgr::INSTANCE != nullptr) {
           EffectMgr::INSTANCE->PlayDiamondFlyToBar(diamonds, nullptr,
                                                    glm::vec2(self->disableSmallButton->GetNode().WorldPosition()));

@@ -148,6 +148,30 @@ TEST_F(BankWindowTest, AVideoThatEndsAfterTheBankClosedStillPaysAndIsRemembered)
   EXPECT_EQ(Row(0).GetState(), RowState::CLAIMED);
 }
 
+// The bank closed while a row's video played and was opened again: the late video pays the row, and the row,
+// though it still offers a video, pays nothing more that day.
+TEST_F(BankWindowTest, ARowPaysOnceADayAlsoWhenItsVideoEndsAfterTheBankWasOpenedAgain) {
+  StartHome();
+  const auto& first = game->bankConfigMgr.GetBankDiamondConfigList().at(0);
+  ASSERT_TRUE(PlayUntilToday(first.needPlayTime + 1000));
+  ASSERT_NE(OpenFromDiamonds(), nullptr);
+  const int diamonds = Diamonds();
+  Tap("BankWindow/diamondItem0/adSmallButton");
+  AdMessage("SHOW");
+  Window<BankWindow>()->CloseButton();
+  Wait(0.5);
+  ASSERT_NE(OpenFromDiamonds(), nullptr);
+  ASSERT_EQ(Row(0).GetState(), RowState::CLAIM);
+  AdMessage("PLAY_SUCCESS");
+  AdMessage("CLOSE");
+  EXPECT_EQ(Diamonds(), diamonds + first.coin);
+  Tap("BankWindow/diamondItem0/adSmallButton");
+  AdWatched();
+  EXPECT_EQ(Diamonds(), diamonds + first.coin);
+  EXPECT_EQ(Row(0).GetState(), RowState::CLAIMED);
+  EXPECT_EQ(VideosAsked(), 1);
+}
+
 TEST_F(BankWindowTest, ARowClaimedBeforeMidnightIsClaimableWhenTheBankOpensTheNextDay) {
   // Start at 23:58 local time (the zone is eight hours ahead of UTC here).
   nowMs = SERVICE_NOON_MS + 12 * HOUR - 2 * MINUTE;
