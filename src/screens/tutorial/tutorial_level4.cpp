@@ -68,7 +68,7 @@ void TutorialLevel4::StepOne() {
     Abandon("no drink machine");
     return;
   }
-  const glm::vec3 m = machine->WorldPosition();
+  const glm::vec3 m = TutorialNodes::CentreOf(*machine);
   gameTutorial->FocusByWorldPos(m, {96.0f, 154.0f}, FocusShape::ROUND_BOX1);
   gameTutorial->ShowTips1({0.0f, m.y - 5.0f * UNIT, m.z}, ReplaceAll(Text("tutorial_4_tip_1"), "{0}", FIRST_DRINK_NAME),
                           false);
@@ -94,7 +94,7 @@ void TutorialLevel4::StepTwo(WindowBase& window) {
     return;
   }
   drinkMachineFirstItem = row;
-  const glm::vec3 r = row->WorldPosition();
+  const glm::vec3 r = TutorialNodes::CentreOf(*row);
   gameTutorial->FocusByWorldPos(r, {80.0f, 160.0f}, FocusShape::ROUND_BOX1);
   gameTutorial->SetCanvasLayerToWindow();
   gameTutorial->HideFinger();
@@ -127,9 +127,9 @@ void TutorialLevel4::StepThree(WindowBase& window) {
     return;
   }
   drinkStockWindowBuyBtn = button;
-  const glm::vec3 b = buy->WorldPosition();
+  const glm::vec3 b = TutorialNodes::CentreOf(*buy);
   gameTutorial->ShowClickFinger({b.x, b.y + 0.4f * UNIT, b.z});
-  gameTutorial->FocusByWorldPos(window.GetNode().WorldPosition(), {542.0f, 626.0f}, FocusShape::ROUND_BOX1);
+  gameTutorial->FocusByWorldPos(TutorialNodes::CentreOf(window.GetNode()), {542.0f, 626.0f}, FocusShape::ROUND_BOX1);
   gameTutorial->ShowTips1({b.x, b.y + 0.4f * UNIT - 4.2f * UNIT, b.z}, Text("tutorial_4_tip_2"), false);
   if (auto* stock = Find<ITutorialDrinkStock>(&window.GetNode())) {
     stock->SetBlockInputExceptBuyBtnForTutorial(true);
@@ -180,16 +180,16 @@ void TutorialLevel4::StepFour() {
     Abandon("no hand buttons");
     return;
   }
-  const glm::vec3 c = container->WorldPosition();
+  const glm::vec3 c = TutorialNodes::CentreOf(*container);
   gameTutorial->FocusByWorldPos(c, container->Size(), FocusShape::BOX);
-  gameTutorial->ShowClickFinger(moraBtnList.front()->GetNode().WorldPosition());
+  gameTutorial->ShowClickFinger(TutorialNodes::CentreOf(moraBtnList.front()->GetNode()));
   gameTutorial->ShowTips1({c.x, c.y + 2.0f * UNIT, c.z}, Text("tutorial_4_tip_3"), false);
   fingerAt = 0;
   fingerCycling = true;
   fingerTask = Engine::Get().GetScheduler().Repeat(*this, FINGER_STEP, [this] {
     if (!fingerCycling || moraBtnList.empty()) return;
     fingerAt = (fingerAt + 1) % moraBtnList.size();
-    if (Button* next = moraBtnList[fingerAt].Get()) gameTutorial->MoveFinger(next->GetNode().WorldPosition());
+    if (Button* next = moraBtnList[fingerAt].Get()) gameTutorial->MoveFinger(TutorialNodes::CentreOf(next->GetNode()));
   });
   for (const Handle<Button>& handle : moraBtnList) {
     Button* button = handle.Get();
