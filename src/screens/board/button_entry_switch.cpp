@@ -22,7 +22,6 @@
 #include "rules/records/model/tile_data.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/services/table_svr.h"
-#include "screens/board/board_guide.h"
 #include "screens/tutorial/game_tutorial.h"
 
 namespace lk {
@@ -229,8 +228,7 @@ void ButtonEntrySwitch::HideNormalShowSpecial(const std::shared_ptr<MergeTileDat
     return;
   }
   // No sale while a tutorial leads the dish somewhere.
-  if ((BoardGuide::INSTANCE != nullptr && BoardGuide::INSTANCE->isInHardTutorial) ||
-      (GameTutorial::instance != nullptr && GameTutorial::instance->isInHardTutorial)) {
+  if (GameTutorial::instance != nullptr && GameTutorial::instance->isInHardTutorial) {
     return;
   }
   normalPart->SetActive(false);

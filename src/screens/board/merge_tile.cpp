@@ -31,7 +31,6 @@
 #include "rules/services/material_svr.h"
 #include "screens/board/board_effects.h"
 #include "screens/board/board_fx.h"
-#include "screens/board/board_guide.h"
 #include "screens/board/board_sprites.h"
 #include "screens/board/conveyor_tile_mgr.h"
 #include "screens/board/delete_area.h"
@@ -555,9 +554,6 @@ void MergeTile::OnEndDrag(PointerEvent& event) {
 }
 
 bool MergeTile::CanMoveTo(const MergeTile& target) const {
-  if (BoardGuide::INSTANCE != nullptr && target.data && !BoardGuide::INSTANCE->AllowsMoveTo(target.data->id)) {
-    return false;
-  }
   // A tutorial may keep dishes to the tiles it points at.
   if (GameTutorial::instance != nullptr && !GameTutorial::instance->CanDropOn(target)) {
     return false;

@@ -8,9 +8,10 @@
 #include "foundation/util/log.h"
 #include "presentation/events/window_event_holder.h"
 #include "rules/events/user_event_holder.h"
+#include "screens/board/bottom_mgr.h"
+#include "screens/dining/dining_ports.h"
 #include "screens/home_setup.h"
 #include "screens/tutorial/game_tutorial.h"
-#include "screens/tutorial/soft_hint_driver.h"
 #include "screens/tutorial/tutorial_beginner.h"
 #include "screens/tutorial/tutorial_level10.h"
 #include "screens/tutorial/tutorial_level15.h"
@@ -27,6 +28,40 @@ namespace {
 
 constexpr const char* OVERLAY = "Prefab/Tutorial/GameTutorial";
 
+// The dining room asks the overlay whether a hard tutorial runs, and the waiter's hint for a beginner points
+// at the build button of the dish an order lacks: the normal list scrolls to it, and once it has drawn itself
+// there the bottom bubble stands over that button (any later scroll takes it down again).
+void ConnectDiningRoom() {
+  DiningPorts::isInHardTutorial = [] {
+    return GameTutorial::instance != nullptr && GameTutorial::instance->isInHardTutorial;
+  };
+  DiningPorts::showDishBuildHint = [](int dishId) {
+    BottomNormalDishScrollList* list = BottomNormalDishScrollList::INSTANCE;
+    GameTutorial* overlay = GameTutorial::instance;
+    if (list == nullptr || overlay == nullptr || !list->GetNode().ActiveInHierarchy()) {
+      return;
+    }
+    const int index = list->FindIndexByDishId(dishId);
+    if (index < 0) {
+      return;
+    }
+    list->ScrollTo(index);
+    Engine::Get().GetScheduler().Delay(*overlay, 0.0, [index] {
+      BottomNormalDishScrollList* shown = BottomNormalDishScrollList::INSTANCE;
+      auto* render = shown != nullptr ? shown->GetRender(static_cast<std::size_t>(index)) : nullptr;
+      if (render == nullptr || !render->GetNode().ActiveInHierarchy() || GameTutorial::instance == nullptr) {
+        return;
+      }
+      GameTutorial::instance->SoftBottomTipsState(true, glm::vec2(render->GetNode().WorldPosition()));
+    });
+  };
+  DiningPorts::hideDishBuildHint = [] {
+    if (GameTutorial::instance != nullptr) {
+      GameTutorial::instance->SoftBottomTipsState(false, {0.0f, 0.0f});
+    }
+  };
+}
+
 template <class T>
 void StartScript() {
   if (GameTutorial::instance != nullptr) {
@@ -37,7 +72,7 @@ void StartScript() {
 LK_HOME_SETUP(HomeSetup::TUTORIAL, "tutorial manager", [](Node& sceneRoot) {
   Engine::Get().Templates().Instantiate(OVERLAY, sceneRoot);
   sceneRoot.AddChild("GameTutorialMgr").AddComponent<GameTutorialMgr>().Init();
-  sceneRoot.AddChild("SoftHintDriver").AddComponent<SoftHintDriver>().Init();
+  ConnectDiningRoom();
   // The hook asks whichever manager the current home scene has, so it is set once and may be replaced (a test
   // counts the calls in its place).
   if (!HomeSetup::showTutorialBeginner) {

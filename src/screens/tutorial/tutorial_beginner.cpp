@@ -7,6 +7,8 @@
 #include "rules/events/person_event.h"
 #include "rules/records/config/dish_config_mgr.h"
 #include "rules/records/enums/person_enums.h"
+#include "rules/records/enums/tile_state_enum.h"
+#include "rules/records/profile/user_svr.h"
 #include "screens/board/bottom_mgr.h"
 #include "screens/board/build_dish_button_render.h"
 #include "screens/board/harvest_button.h"
@@ -15,6 +17,7 @@
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/characters/guest_mgr.h"
 #include "screens/tutorial/game_tutorial.h"
+#include "screens/tutorial/tutorial_nodes.h"
 
 namespace lk {
 
@@ -22,7 +25,7 @@ LK_REGISTER_COMPONENT(TutorialBeginner);
 
 namespace {
 
-glm::vec3 PosOf(const Node& node) { return node.WorldPosition(); }
+glm::vec3 PosOf(const Node& node) { return TutorialNodes::CentreOf(node); }
 
 Button* ButtonOn(Node& node) { return node.GetComponent<Button>(); }
 
@@ -56,6 +59,10 @@ void TutorialBeginner::StepOne() {
     defaultGuestList = GuestMgr::INSTANCE->TeachStart();
     guestsTaught = true;
   }
+  PointAtBuildButton();
+}
+
+void TutorialBeginner::PointAtBuildButton() {
   firstNormalDish = BottomMgr::INSTANCE != nullptr ? BottomMgr::INSTANCE->GetBuildNormalDishButton(0) : nullptr;
   Button* button = firstNormalDish ? ButtonOn(firstNormalDish->GetNode()) : nullptr;
   if (button == nullptr || !Watch(&button->GetNode(), "no first build button")) {
@@ -66,6 +73,7 @@ void TutorialBeginner::StepOne() {
   scrollHeld = true;
   const glm::vec3 b = PosOf(firstNormalDish->GetNode());
   gameTutorial->FocusByWorldPos(b, {120.0f, 120.0f}, FocusShape::CIRCLE);
+  gameTutorial->HideFinger();
   gameTutorial->ShowClickFinger(b);
   gameTutorial->ShowTips1({0.0f, b.y + UNIT, 0.0f}, Text("tutorial_0_tip_1"), false);
   Listen(
@@ -93,11 +101,50 @@ void TutorialBeginner::StepTwo() {
   const glm::vec3 pa = PosOf(a->GetNode());
   const glm::vec3 pb = PosOf(b->GetNode());
   gameTutorial->FocusByWorldPos({(pa.x + pb.x) / 2.0f, pa.y}, {250.0f, 125.0f}, FocusShape::BOX);
+  waitingForBuild = true;
   Listen(DishDataEventHolder::ON_BUILD_FINISH, [this](const std::shared_ptr<DishData>&) {
+    waitingForBuild = false;
     StopListening(DishDataEventHolder::ON_BUILD_FINISH);
     gameTutorial->ResumeAllInput();
     StepThree();
   });
+}
+
+void TutorialBeginner::Update(float deltaTime) {
+  TutorialBase::Update(deltaTime);
+  CheckBuildUnderWay();
+}
+
+void TutorialBeginner::CheckBuildUnderWay() {
+  if (!waitingForBuild || Completed()) {
+    return;
+  }
+  // The press may have opened a window (the coin subsidy, the free level-up offer) that can still lead to a
+  // build; a dish being built finishes by itself.
+  const bool building =
+      MergeTileMgr::INSTANCE != nullptr && MergeTileMgr::INSTANCE->ForEachTileAndFind([](MergeTile& tile) {
+        return TileStateUtil::IsDishBuilding(tile.State());
+      }) != nullptr;
+  if (building || TutorialNodes::AnyWindowShown()) {
+    return;
+  }
+  waitingForBuild = false;
+  StopListening(DishDataEventHolder::ON_BUILD_FINISH);
+  gameTutorial->ResumeAllInput();
+  if (CanBuildFirstDish()) {
+    PointAtBuildButton();
+  } else {
+    Abandon("the first dish could not be built");
+  }
+}
+
+bool TutorialBeginner::CanBuildFirstDish() const {
+  const BuildDishButtonRender* view = firstNormalDish.Get();
+  const DishConfig* dish = view != nullptr ? view->data.config : nullptr;
+  if (dish == nullptr || UserSvr::INSTANCE == nullptr || MergeTileMgr::INSTANCE == nullptr) {
+    return false;
+  }
+  return UserSvr::INSTANCE->GetCoin() >= dish->buildCoin && MergeTileMgr::INSTANCE->FindEmptyTileForDish(*dish);
 }
 
 void TutorialBeginner::StepThree() {
@@ -174,7 +221,7 @@ void TutorialBeginner::StepSeven() {
     Abandon("no second tutorial guest");
     return;
   }
-  const glm::vec3 g = PosOf(*character);
+  const glm::vec3 g = character->WorldPosition();
   const glm::vec3 p{g.x, g.y + 0.5f * UNIT, g.z};
   gameTutorial->FocusByWorldPos(p, {160.0f, 160.0f}, FocusShape::CIRCLE);
   gameTutorial->HideFinger();

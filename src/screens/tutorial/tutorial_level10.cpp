@@ -36,7 +36,7 @@ void TutorialLevel10::StepOne() {
     Abandon("no shop button");
     return;
   }
-  const glm::vec3 s = entry->WorldPosition();
+  const glm::vec3 s = TutorialNodes::CentreOf(*entry);
   gameTutorial->FocusByWorldPos(s, {68.0f, 90.0f}, FocusShape::ROUND_BOX1);
   gameTutorial->ShowClickFinger({s.x + 0.2f * UNIT, s.y - 0.2f * UNIT, s.z});
   gameTutorial->ShowTips1({0.0f, s.y - 5.0f * UNIT, s.z}, Text("tutorial_10_tip_1"), false);
@@ -68,9 +68,9 @@ void TutorialLevel10::StepTwo(WindowBase& window) {
     return;
   }
   const glm::vec2 size = row->Size();
-  gameTutorial->FocusByWorldPos(row->WorldPosition(), {size.x + 50.0f, size.y + 20.0f}, FocusShape::ROUND_BOX);
-  const glm::vec3 d = dish->WorldPosition();
-  const glm::vec3 t = material->WorldPosition();
+  gameTutorial->FocusByWorldPos(TutorialNodes::CentreOf(*row), {size.x + 50.0f, size.y + 20.0f}, FocusShape::ROUND_BOX);
+  const glm::vec3 d = TutorialNodes::CentreOf(*dish);
+  const glm::vec3 t = TutorialNodes::CentreOf(*material);
   gameTutorial->ShowArrowAndTips1({d.x, d.y - 0.6f * UNIT}, Text("tutorial_10_tip_4"));
   gameTutorial->ShowArrowAndTips2({t.x, d.y - 0.6f * UNIT}, Text("tutorial_10_tip_5"));
   gameTutorial->ShowTips1({0.0f, d.y - 0.6f * UNIT - 5.0f * UNIT, d.z}, Text("tutorial_10_tip_2"), true);
@@ -93,7 +93,7 @@ void TutorialLevel10::StepThree() {
     Abandon("the shop has no refresh button");
     return;
   }
-  const glm::vec3 u = refresh->WorldPosition();
+  const glm::vec3 u = TutorialNodes::CentreOf(*refresh);
   gameTutorial->FocusByWorldPos({0.0f, u.y + 0.5f * UNIT}, {600.0f, 250.0f}, FocusShape::ROUND_BOX);
   gameTutorial->ShowEveryWhereClickLayer();
   gameTutorial->ShowTips1({0.0f, -0.5f * UNIT, 0.0f}, Text("tutorial_10_tip_7"), true);
@@ -132,7 +132,7 @@ glm::vec3 TutorialLevel10::SwitchTipsPos() const {
   if (SwitchButton::INSTANCE == nullptr) {
     return glm::vec3(0.0f);
   }
-  const glm::vec3 w = SwitchButton::INSTANCE->GetNode().WorldPosition();
+  const glm::vec3 w = TutorialNodes::CentreOf(SwitchButton::INSTANCE->GetNode());
   return {0.0f, w.y + UNIT, w.z};
 }
 
@@ -143,7 +143,7 @@ void TutorialLevel10::StepFour() {
     Abandon("no list toggle");
     return;
   }
-  gameTutorial->FocusByWorldPos(toggle->WorldPosition(), {150.0f, 150.0f}, FocusShape::CIRCLE);
+  gameTutorial->FocusByWorldPos(TutorialNodes::CentreOf(*toggle), {150.0f, 150.0f}, FocusShape::CIRCLE);
   switchBtnTipsPos = SwitchTipsPos();
   gameTutorial->ShowTips1(switchBtnTipsPos, Text("tutorial_10_tip_8"), false);
   Listen(
@@ -170,7 +170,7 @@ void TutorialLevel10::StepFive() {
     TutorialComplete();
     return;
   }
-  const glm::vec3 b = view->GetNode().WorldPosition();
+  const glm::vec3 b = TutorialNodes::CentreOf(view->GetNode());
   gameTutorial->FocusByWorldPos(b, {120.0f, 120.0f}, FocusShape::CIRCLE);
   gameTutorial->ShowClickFinger(b);
   gameTutorial->ShowTips1(switchBtnTipsPos, Text("tutorial_10_tip_9"), false);

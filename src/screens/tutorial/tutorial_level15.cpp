@@ -95,7 +95,7 @@ void TutorialLevel15::PointAtDish() {
       Abandon("no button for the dish that a recipe unlocks");
       return;
     }
-    const glm::vec3 b = view->GetNode().WorldPosition();
+    const glm::vec3 b = TutorialNodes::CentreOf(view->GetNode());
     gameTutorial->ShowClickFinger(b);
     gameTutorial->FocusByWorldPos(b, {120.0f, 120.0f}, FocusShape::ROUND_BOX1);
     Listen(WindowEventHolder::WINDOW_OPEN, [this](WindowBase& window) {
@@ -122,7 +122,7 @@ void TutorialLevel15::StepThree(WindowBase& window) {
   }
   handBookWindowExploreBtn = button;
   // The hole shows the dish's page, moved only as far as it must to hold the page's button.
-  const glm::vec3 at = explore->WorldPosition();
+  const glm::vec3 at = TutorialNodes::CentreOf(*explore);
   const glm::vec2 holeSize{550.0f, 640.0f};
   gameTutorial->FocusByWorldPos(TutorialNodes::HoleHolding({0.0f, -0.5f * UNIT}, holeSize, glm::vec2(at)), holeSize,
                                 FocusShape::ROUND_BOX);
@@ -162,9 +162,9 @@ void TutorialLevel15::StepFour(WindowBase& window) {
   exploreSetoutBtn = button;
   const glm::vec2 holeSize{651.0f, 1120.0f};
   const glm::vec2 holeCentre =
-      TutorialNodes::HoleHolding({0.0f, -0.75f * UNIT}, holeSize, glm::vec2(setOut->WorldPosition()));
+      TutorialNodes::HoleHolding({0.0f, -0.75f * UNIT}, holeSize, glm::vec2(TutorialNodes::CentreOf(*setOut)));
   gameTutorial->FocusByWorldPos(holeCentre, holeSize, FocusShape::ROUND_BOX);
-  gameTutorial->ShowClickFinger(setOut->WorldPosition());
+  gameTutorial->ShowClickFinger(TutorialNodes::CentreOf(*setOut));
   Listen(
       button->onClick,
       [this, button] {

@@ -9,6 +9,7 @@
 #include "screens/dining/room/store_scene.h"
 #include "screens/dining/room/store_sub_scene.h"
 #include "screens/tutorial/game_tutorial.h"
+#include "screens/tutorial/tutorial_nodes.h"
 
 namespace lk {
 
@@ -65,7 +66,7 @@ void TutorialLevel3::StepTwo() {
   StoreSubScene* room = StoreScene::INSTANCE != nullptr ? StoreScene::INSTANCE->GetAimSubScene(LEFT_ROOM) : nullptr;
   Node* button = room != nullptr ? room->GetUnlockButton() : nullptr;
   if (button != nullptr) {
-    gameTutorial->FocusByWorldPos(button->WorldPosition(), {270.0f, 85.0f}, FocusShape::ROUND_BOX1);
+    gameTutorial->FocusByWorldPos(TutorialNodes::CentreOf(*button), {270.0f, 85.0f}, FocusShape::ROUND_BOX1);
   } else {
     Log::Warning("unlockSceneBtn is null");
     gameTutorial->FocusByWorldPos({0.0f, bg.y + 0.1f * UNIT}, {270.0f, 85.0f}, FocusShape::ROUND_BOX1);

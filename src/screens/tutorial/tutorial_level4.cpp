@@ -9,9 +9,10 @@
 #include "engine/widgets/button.h"
 #include "presentation/events/window_event_holder.h"
 #include "presentation/ui/window_base.h"
-#include "screens/dining/room/store_scene.h"
+#include "screens/dining/drinks/drink_machine.h"
+#include "screens/dining/drinks/drink_windows.h"
+#include "screens/dining/drinks/mora_window.h"
 #include "screens/tutorial/game_tutorial.h"
-#include "screens/tutorial/tutorial_hooks.h"
 #include "screens/tutorial/tutorial_nodes.h"
 
 namespace lk {
@@ -20,19 +21,6 @@ LK_REGISTER_COMPONENT(TutorialLevel4);
 
 namespace {
 
-template <class I>
-I* Find(Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  for (const auto& component : node->Components()) {
-    if (auto* found = dynamic_cast<I*>(component.get())) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
     text.replace(at, what.size(), with);
@@ -40,9 +28,7 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
   return text;
 }
 
-Node* Machine() {
-  return StoreScene::INSTANCE != nullptr ? StoreScene::INSTANCE->GetNode().FindDeep("drinkMachineBtn") : nullptr;
-}
+Node* Machine() { return DrinkMachine::instance != nullptr ? &DrinkMachine::instance->GetNode() : nullptr; }
 
 }  // namespace
 
@@ -52,15 +38,12 @@ void TutorialLevel4::SelfStartTutorial() {
 }
 
 void TutorialLevel4::TeachMachine(bool state) {
-  if (auto* machine = Find<ITutorialDrinkMachine>(Machine())) {
-    machine->TeachState(state);
+  if (DrinkMachine::instance != nullptr) {
+    DrinkMachine::instance->TeachState(state);
   }
 }
 
-ITutorialMoraGame* TutorialLevel4::Mora() const {
-  WindowBase* window = moraWindow.Get();
-  return window != nullptr ? Find<ITutorialMoraGame>(&window->GetNode()) : nullptr;
-}
+MoraWindow* TutorialLevel4::Mora() const { return dynamic_cast<MoraWindow*>(moraWindow.Get()); }
 
 void TutorialLevel4::StepOne() {
   Node* machine = Machine();
@@ -68,7 +51,7 @@ void TutorialLevel4::StepOne() {
     Abandon("no drink machine");
     return;
   }
-  const glm::vec3 m = machine->WorldPosition();
+  const glm::vec3 m = TutorialNodes::CentreOf(*machine);
   gameTutorial->FocusByWorldPos(m, {96.0f, 154.0f}, FocusShape::ROUND_BOX1);
   gameTutorial->ShowTips1({0.0f, m.y - 5.0f * UNIT, m.z}, ReplaceAll(Text("tutorial_4_tip_1"), "{0}", FIRST_DRINK_NAME),
                           false);
@@ -87,29 +70,30 @@ void TutorialLevel4::StepOne() {
 }
 
 void TutorialLevel4::StepTwo(WindowBase& window) {
-  Node* row = TutorialNodes::FindShownWith(&window.GetNode(), "DrinkWindowItem");
-  Button* press = row != nullptr ? row->GetComponentInChildren<Button>() : nullptr;
-  if (press == nullptr || !Watch(&window.GetNode(), "the drink machine closed")) {
+  auto* machineWindow = dynamic_cast<DrinkMachineWindow*>(&window);
+  DrinkWindowItem* item = machineWindow != nullptr ? machineWindow->GetFirstItemForTutorial() : nullptr;
+  Node* row = item != nullptr && item->GetNode().ActiveInHierarchy() ? &item->GetNode() : nullptr;
+  if (row == nullptr || !Watch(&window.GetNode(), "the drink machine closed")) {
     Abandon("no drink row");
     return;
   }
   drinkMachineFirstItem = row;
-  const glm::vec3 r = row->WorldPosition();
+  const glm::vec3 r = TutorialNodes::CentreOf(*row);
   gameTutorial->FocusByWorldPos(r, {80.0f, 160.0f}, FocusShape::ROUND_BOX1);
   gameTutorial->SetCanvasLayerToWindow();
   gameTutorial->HideFinger();
   gameTutorial->ShowClickFinger({r.x + 0.05f * UNIT, r.y - 0.2f * UNIT, r.z});
   Listen(
-      press->onClick,
-      [this, press] {
-        StopListening(press->onClick);
+      item->onClickEvent,
+      [this, item] {
+        StopListening(item->onClickEvent);
         // Picking a drink closes the machine's window and opens the stock window: that close is expected.
         StopWatching();
         gameTutorial->HideFinger();
         gameTutorial->HideTips1();
         gameTutorial->HideFocus();
       },
-      press);
+      item);
   Listen(WindowEventHolder::WINDOW_OPEN, [this](WindowBase& opened) {
     if (opened.TypeName() != STOCK_WINDOW) {
       return;
@@ -120,20 +104,20 @@ void TutorialLevel4::StepTwo(WindowBase& window) {
 }
 
 void TutorialLevel4::StepThree(WindowBase& window) {
-  Node* buy = window.GetNode().FindDeep("buyBtn");
-  Button* button = TutorialNodes::ButtonOf(buy);
+  auto* stock = dynamic_cast<DrinkStockWindow*>(&window);
+  Button* buyButton = stock != nullptr ? stock->GetBuyBtnForTutorial() : nullptr;
+  Button* button = buyButton != nullptr ? TutorialNodes::ButtonOf(&buyButton->GetNode()) : nullptr;
+  Node* buy = button != nullptr ? &button->GetNode() : nullptr;
   if (button == nullptr || !Watch(&window.GetNode(), "the stock window closed")) {
     Abandon("no buy button");
     return;
   }
   drinkStockWindowBuyBtn = button;
-  const glm::vec3 b = buy->WorldPosition();
+  const glm::vec3 b = TutorialNodes::CentreOf(*buy);
   gameTutorial->ShowClickFinger({b.x, b.y + 0.4f * UNIT, b.z});
-  gameTutorial->FocusByWorldPos(window.GetNode().WorldPosition(), {542.0f, 626.0f}, FocusShape::ROUND_BOX1);
+  gameTutorial->FocusByWorldPos(TutorialNodes::CentreOf(window.GetNode()), {542.0f, 626.0f}, FocusShape::ROUND_BOX1);
   gameTutorial->ShowTips1({b.x, b.y + 0.4f * UNIT - 4.2f * UNIT, b.z}, Text("tutorial_4_tip_2"), false);
-  if (auto* stock = Find<ITutorialDrinkStock>(&window.GetNode())) {
-    stock->SetBlockInputExceptBuyBtnForTutorial(true);
-  }
+  stock->BlockBtnInputExceptBuyBtnForTutorial();
   Listen(
       button->onClick,
       [this, button] {
@@ -152,7 +136,7 @@ void TutorialLevel4::StepThree(WindowBase& window) {
 void TutorialLevel4::OnMoraWindowOpen(WindowBase& window) {
   StopListening(WindowEventHolder::WINDOW_OPEN);
   moraWindow = &window;
-  ITutorialMoraGame* mora = Mora();
+  MoraWindow* mora = Mora();
   if (mora == nullptr || !Watch(&window.GetNode(), "the bargaining game closed")) {
     Abandon("the bargaining game offers no tutorial round");
     return;
@@ -166,7 +150,7 @@ void TutorialLevel4::OnMoraWindowOpen(WindowBase& window) {
 }
 
 void TutorialLevel4::StepFour() {
-  ITutorialMoraGame* mora = Mora();
+  MoraWindow* mora = Mora();
   Node* container = mora != nullptr ? mora->GetMoraBtnContainerForTutorial() : nullptr;
   if (container == nullptr) {
     Abandon("no hand buttons");
@@ -180,16 +164,16 @@ void TutorialLevel4::StepFour() {
     Abandon("no hand buttons");
     return;
   }
-  const glm::vec3 c = container->WorldPosition();
+  const glm::vec3 c = TutorialNodes::CentreOf(*container);
   gameTutorial->FocusByWorldPos(c, container->Size(), FocusShape::BOX);
-  gameTutorial->ShowClickFinger(moraBtnList.front()->GetNode().WorldPosition());
+  gameTutorial->ShowClickFinger(TutorialNodes::CentreOf(moraBtnList.front()->GetNode()));
   gameTutorial->ShowTips1({c.x, c.y + 2.0f * UNIT, c.z}, Text("tutorial_4_tip_3"), false);
   fingerAt = 0;
   fingerCycling = true;
   fingerTask = Engine::Get().GetScheduler().Repeat(*this, FINGER_STEP, [this] {
     if (!fingerCycling || moraBtnList.empty()) return;
     fingerAt = (fingerAt + 1) % moraBtnList.size();
-    if (Button* next = moraBtnList[fingerAt].Get()) gameTutorial->MoveFinger(next->GetNode().WorldPosition());
+    if (Button* next = moraBtnList[fingerAt].Get()) gameTutorial->MoveFinger(TutorialNodes::CentreOf(next->GetNode()));
   });
   for (const Handle<Button>& handle : moraBtnList) {
     Button* button = handle.Get();
@@ -201,7 +185,7 @@ void TutorialLevel4::StepFour() {
 void TutorialLevel4::MoraBtnClickProcess() {
   fingerCycling = false;
   Engine::Get().GetScheduler().Cancel(fingerTask);
-  ITutorialMoraGame* mora = Mora();
+  MoraWindow* mora = Mora();
   if (mora == nullptr) {
     Abandon("the bargaining game closed");
     return;
@@ -211,14 +195,14 @@ void TutorialLevel4::MoraBtnClickProcess() {
   gameTutorial->HideFocus();
   gameTutorial->HideTips1();
   Listen(
-      mora->GameWinEvent(), [this] { OnWin(); }, moraWindow.Get());
+      mora->gameWinEvent, [this] { OnWin(); }, moraWindow.Get());
   for (const Handle<Button>& handle : moraBtnList) {
     if (Button* button = handle.Get()) StopListening(button->onClick);
   }
 }
 
 void TutorialLevel4::OnWin() {
-  if (ITutorialMoraGame* mora = Mora()) {
+  if (MoraWindow* mora = Mora()) {
     mora->SetWinOrLose(false);
     mora->SetDownCountStop(false);
   }

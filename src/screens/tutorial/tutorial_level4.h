@@ -9,7 +9,7 @@
 namespace lk {
 
 class Button;
-class ITutorialMoraGame;
+class MoraWindow;
 class WindowBase;
 
 // The drink machine's tutorial: open the machine, pick the first drink, buy stock of it and win the first round
@@ -42,7 +42,7 @@ class TutorialLevel4 : public TutorialBase {
   void MoraBtnClickProcess();
   void OnWin();
   void TeachMachine(bool state);
-  ITutorialMoraGame* Mora() const;
+  MoraWindow* Mora() const;
 
   std::size_t fingerAt = 0;
   bool fingerCycling = false;

@@ -1,7 +1,5 @@
 #include "screens/tutorial/tutorial_level5.h"
 
-#include <algorithm>
-
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -31,7 +29,7 @@ void TutorialLevel5::StepOne() {
     return;
   }
   businessBtn = button;
-  const glm::vec3 b = entry->WorldPosition();
+  const glm::vec3 b = TutorialNodes::CentreOf(*entry);
   gameTutorial->FocusByWorldPos(b, {68.0f, 95.0f}, FocusShape::ROUND_BOX1);
   gameTutorial->ShowClickFinger({b.x + 0.2f * UNIT, b.y - 0.2f * UNIT, b.z});
   gameTutorial->ShowTips1({0.0f, b.y - 0.2f * UNIT - 5.0f * UNIT, b.z}, Text("tutorial_5_tip_1_old"), false);
@@ -89,7 +87,7 @@ void TutorialLevel5::StepFive() {
     Abandon("no dish-study tab");
     return;
   }
-  const glm::vec3 t = tab->WorldPosition();
+  const glm::vec3 t = TutorialNodes::CentreOf(*tab);
   gameTutorial->HideFinger();
   gameTutorial->ShowClickFinger(t);
   gameTutorial->FocusByWorldPos(t, {164.0f, 60.0f}, FocusShape::ROUND_BOX1);
@@ -119,12 +117,11 @@ void TutorialLevel5::StepSix() {
     return;
   }
   firstDishStudyItem = row;
-  const glm::vec3 r = row->WorldPosition();
-  const glm::vec3 u = upgrade->WorldPosition();
-  // The hole holds the whole row, so that its upgrade button lies inside it whatever the row's shape.
-  const glm::vec2 rowSize = row->Size();
-  const glm::vec2 hole{std::max(164.0f, rowSize.x + 20.0f), std::max(230.0f, rowSize.y + 20.0f)};
-  gameTutorial->FocusByWorldPos({r.x, r.y + 0.05f * UNIT}, hole, FocusShape::ROUND_BOX1);
+  const glm::vec3 r = TutorialNodes::CentreOf(*row);
+  const glm::vec3 u = TutorialNodes::CentreOf(*upgrade);
+  // The study rows are upright cards, and the hole frames the first one with its button and nothing of its
+  // neighbours.
+  gameTutorial->FocusByWorldPos({r.x, r.y + 0.05f * UNIT}, STUDY_HOLE, FocusShape::ROUND_BOX1);
   gameTutorial->HideFinger();
   gameTutorial->ShowClickFinger(u);
   gameTutorial->ShowTips1({0.0f, u.y - 5.0f * UNIT, u.z}, Text("tutorial_5_tip_4"), false);

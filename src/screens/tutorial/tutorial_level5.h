@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "engine/scene/handle.h"
 #include "screens/tutorial/tutorial_base.h"
 
@@ -17,6 +19,7 @@ class TutorialLevel5 : public TutorialBase {
   static constexpr const char* WINDOW = "BusinessSkillWindow";
   // How long the button's window may take to appear before the step is given up.
   static constexpr double WINDOW_WAIT = 3.0;
+  static constexpr glm::vec2 STUDY_HOLE{164.0f, 230.0f};
 
   Handle<WindowBase> businessSkillWindow;
   Handle<Node> firstDishStudyItem;

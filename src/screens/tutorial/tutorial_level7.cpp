@@ -74,7 +74,7 @@ void TutorialLevel7::StepTwo() {
     }
     return;
   }
-  const glm::vec3 b = belt.WorldPosition();
+  const glm::vec3 b = TutorialNodes::CentreOf(belt);
   gameTutorial->FocusByWorldPos(b, {750.0f, 120.0f}, FocusShape::ROUND_BOX);
   gameTutorial->ShowClickFinger(b);
   gameTutorial->ShowTips1(tipsPos, Text("tutorial_7_tip_2"), false);
@@ -111,8 +111,8 @@ void TutorialLevel7::StepThree() {
   limit.emplace_back(first);
   gameTutorial->SetDropLimit(std::move(limit));
   Node* view = FirstBeltTileView();
-  const glm::vec3 target = (view != nullptr ? *view : belt).WorldPosition();
-  const glm::vec3 from = first->GetNode().WorldPosition();
+  const glm::vec3 target = TutorialNodes::CentreOf(view != nullptr ? *view : belt);
+  const glm::vec3 from = TutorialNodes::CentreOf(first->GetNode());
   gameTutorial->ShowDragFinger(from, target, 1.5f);
   const float m = target.y + (target.y - from.y) * -0.5f;
   gameTutorial->FocusByWorldPos({0.0f, m}, {750.0f, 250.0f}, FocusShape::ROUND_BOX1);
@@ -141,7 +141,7 @@ void TutorialLevel7::StepFour() {
   }
   gameTutorial->ShowDrawInputLayer(whitelist);
   gameTutorial->ShowTips1(tipsPos, Text("tutorial_7_tip_5"), false);
-  gameTutorial->ShowDragFinger(view->WorldPosition(), first->GetNode().WorldPosition(), 1.5f);
+  gameTutorial->ShowDragFinger(TutorialNodes::CentreOf(*view), TutorialNodes::CentreOf(first->GetNode()), 1.5f);
   Listen(TileEventHolder::ON_MOVE_FROM_CONVEYOR_TO_MERGE, [this](const std::shared_ptr<ConveyorTileData>&) {
     StopListening(TileEventHolder::ON_MOVE_FROM_CONVEYOR_TO_MERGE);
     gameTutorial->HideFinger();

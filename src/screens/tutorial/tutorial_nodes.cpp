@@ -3,9 +3,19 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "engine/scene/rect.h"
 #include "engine/widgets/button.h"
+#include "presentation/ui/window_mgr.h"
 
 namespace lk {
+
+glm::vec3 TutorialNodes::CentreOf(const Node& node) {
+  const Rect rect = node.WorldRect();
+  if (rect.Empty()) {
+    return node.WorldPosition();
+  }
+  return {rect.Center(), node.WorldPosition().z};
+}
 
 Button* TutorialNodes::ButtonOf(Node* node) {
   if (node == nullptr || !node->ActiveInHierarchy()) {
@@ -47,6 +57,20 @@ Node* TutorialNodes::FindShownWith(Node* root, std::string_view typeName) {
     }
   }
   return nullptr;
+}
+
+bool TutorialNodes::AnyWindowShown() {
+  const WindowMgr* windows = WindowMgr::INSTANCE;
+  if (windows == nullptr) {
+    return false;
+  }
+  for (const Node* layer : {windows->layer1.Get(), windows->layer2.Get()}) {
+    if (layer == nullptr) continue;
+    for (const auto& child : layer->Children()) {
+      if (child->ActiveSelf() && !child->DestroyQueued()) return true;
+    }
+  }
+  return windows->CareWindowCount() > 0;
 }
 
 }  // namespace lk

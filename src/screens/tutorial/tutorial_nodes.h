@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <string_view>
 
@@ -12,6 +13,9 @@ class Node;
 // Finding what a tutorial points at in windows that it knows only by their templates' names.
 class TutorialNodes {
  public:
+  // The middle of what a control shows, in world space: where a finger points and a hole is centred, whatever
+  // the control's pivot. A node without a size gives its own position.
+  static glm::vec3 CentreOf(const Node& node);
   // The button on a node, when the node is there and shown.
   static Button* ButtonOf(Node* node);
   // The centre of a hole of `size` as near `centre` as it can be while `point` (a pointed button) lies inside it
@@ -21,6 +25,8 @@ class TutorialNodes {
   static Node* FirstActiveChildWith(Node* parent, std::string_view typeName);
   // The first shown node at or below `root`, depth first, that carries a component of that type name.
   static Node* FindShownWith(Node* root, std::string_view typeName);
+  // Whether a window (or a toast) stands on either window layer.
+  static bool AnyWindowShown();
 };
 
 }  // namespace lk

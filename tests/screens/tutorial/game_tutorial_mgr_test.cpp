@@ -60,7 +60,7 @@ TEST_F(GameTutorialMgrTest, OnlyLevelsThreeFiveSevenTenAndFifteenStartATutorialA
   Wait(0.2);
   EXPECT_FALSE(Running());
   Wait(0.2);
-  EXPECT_FALSE(Running());  // it started, found no drink machine and let go
+  EXPECT_TRUE(Runs<TutorialLevel4>());
   EXPECT_EQ(WindowEventHolder::USER_LEVEL_UP_WINDOW_CLOSE.ListenerCount(), 0u);
 }
 

@@ -5,7 +5,7 @@
 #include "rules/events/user_event_holder.h"
 #include "screens/board/bottom_mgr.h"
 #include "screens/board/harvest_button.h"
-#include "screens/tutorial/soft_hint_driver.h"
+#include "screens/dining/dining_ports.h"
 #include "screens/tutorial/tutorial_level3.h"
 #include "tests/screens/tutorial/tutorial_env.h"
 
@@ -100,16 +100,38 @@ TEST_F(SoftHintTest, TheBottomBubbleShowsOnceHidesOnAnyScrollAndHoldsOneListener
   EXPECT_EQ(scroll.ListenerCount(), before);
 }
 
+TEST_F(SoftHintTest, TheWaitersHintScrollsTheBarToTheLackingDishAndStandsOverItsButton) {
+  Start();
+  GameTutorial& o = Overlay();
+  BottomNormalDishScrollList& list = *BottomNormalDishScrollList::INSTANCE;
+  const std::size_t index = list.Count() / 2;
+  ASSERT_GT(index, 5u);  // far enough along that the bar has to scroll
+  DiningPorts::ShowDishBuildHint(list.At(index).GetData().config->id);
+  Wait(0.1);
+  ASSERT_TRUE(Visible(o.softBottomTipsTransform));
+  ItemRender<BuildDishEntry>* button = list.GetRender(index);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->GetNode().ActiveInHierarchy());
+  EXPECT_EQ(glm::vec2(o.softBottomTipsTransform->WorldPosition()),
+            glm::vec2(button->GetNode().WorldPosition()) + GameTutorial::SOFT_BOTTOM_TIPS_OFFSET);
+  DiningPorts::HideDishBuildHint();
+  EXPECT_FALSE(Visible(o.softBottomTipsTransform));
+}
+
 TEST_F(SoftHintTest, SoftHintsHideWhileAHardTutorialRunsAndComeBackAfterIt) {
   Start();
   GameTutorial& o = Overlay();
   o.ShowSoftHarvestTips({0.0f, 0.0f, 0.0f});
+  EXPECT_FALSE(DiningPorts::IsInHardTutorial());
   auto* tutorial = o.StartTutorial<TutorialLevel3>();
   ASSERT_NE(tutorial, nullptr);
   EXPECT_FALSE(Visible(o.softHarvestTipsTransform));
   EXPECT_TRUE(o.softHarvestTipsTransform->ActiveSelf());
+  // The dining room holds back its offers meanwhile.
+  EXPECT_TRUE(DiningPorts::IsInHardTutorial());
   tutorial->TutorialComplete();
   EXPECT_TRUE(Visible(o.softHarvestTipsTransform));
+  EXPECT_FALSE(DiningPorts::IsInHardTutorial());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "rules/records/enums/person_enums.h"
+#include "screens/board/bottom_mgr.h"
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/characters/guest_mgr.h"
 #include "screens/tutorial/tutorial_beginner.h"
@@ -83,6 +87,66 @@ TEST_F(TutorialBeginnerTest, FollowingTheFingerBuildsMergesTwiceHarvestsAndTakes
   TapAt(driver->PointOf("build0"));
   EXPECT_NE(Tile(1).state, TileStateEnum::UNLOCK);
 }
+
+// A press on the first build button that builds nothing must not leave every touch blocked. Once the windows
+// it opened are gone, the finger points at the button again when a build can now succeed; otherwise the
+// tutorial lets go and the game plays on.
+struct RefusedBuild {
+  const char* what;
+  bool fillBoard;
+  bool coinsBeforeClosing;
+};
+void PrintTo(const RefusedBuild& c, std::ostream* os) { *os << c.what; }
+
+class TutorialBeginnerRefusedTest : public TutorialBeginnerTest, public ::testing::WithParamInterface<RefusedBuild> {};
+
+TEST_P(TutorialBeginnerRefusedTest, ARefusedBuildNeverLocksTheInput) {
+  const RefusedBuild& c = GetParam();
+  StartBeginner();
+  const int price = game->dishConfigMgr.Get(0)->buildCoin;
+  if (c.fillBoard) {
+    for (int id = 0; id < 18; ++id) {
+      if (Tile(id).state == TileStateEnum::UNLOCK) Put(id, 1, 1);
+    }
+  } else {
+    game->userSvr.ReduceCoin(Coins());
+  }
+  TapFinger();
+  EXPECT_FALSE(TileStateUtil::IsDishBuilding(Tile(1).state));
+  if (c.coinsBeforeClosing) {
+    game->userSvr.IncreaseCoin(price);
+  }
+  Wait(0.5);
+  // A coin shortage opens the offer of coins over the tutorial, which waits for it.
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(!c.fillBoard, DismissWindow("SubsidyWindow"));
+  Wait(3.0);
+  EXPECT_FALSE(Overlay().blockInputLayer->ActiveSelf());
+  if (!c.coinsBeforeClosing) {
+    EXPECT_FALSE(Running());
+    return;
+  }
+  // Back at the build button, and the tutorial goes on from there.
+  ASSERT_TRUE(Running());
+  ASSERT_TRUE(FingerShown());
+  EXPECT_EQ(Finger(), glm::vec2(BottomMgr::INSTANCE->GetBuildNormalDishButton(0)->GetNode().WorldPosition()));
+  TapFinger();
+  EXPECT_EQ(Tile(1).state, TileStateEnum::NORMAL_DISH_BUILDING);
+  Wait(game->dishConfigMgr.Get(0)->buildTime / 1000.0 + 0.5);
+  EXPECT_EQ(Tile(2).state, TileStateEnum::NORMAL_DISH_PRODUCING);
+  EXPECT_TRUE(Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, TutorialBeginnerRefusedTest,
+                         ::testing::Values(RefusedBuild{"no coins", false, false}, RefusedBuild{"no room", true, false},
+                                           RefusedBuild{"coins from the subsidy", false, true}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& ch : name) {
+                             if (ch == ' ') ch = '_';
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace lk::test

@@ -3,7 +3,7 @@
 #include "engine/widgets/button.h"
 #include "presentation/events/tile_event_holder.h"
 #include "presentation/events/window_event_holder.h"
-#include "presentation/ui/window_registry.h"
+#include "presentation/ui/window_base.h"
 #include "rules/events/user_event_holder.h"
 #include "rules/records/enums/scene_enums.h"
 #include "screens/board/conveyor_tile_mgr.h"
@@ -13,11 +13,7 @@
 #include "screens/dining/room/home_camera_mgr.h"
 #include "screens/dining/room/store_scene.h"
 #include "screens/dining/room/store_sub_scene.h"
-#include "screens/tutorial/tutorial_level10.h"
-#include "screens/tutorial/tutorial_level15.h"
 #include "screens/tutorial/tutorial_level3.h"
-#include "screens/tutorial/tutorial_level4.h"
-#include "screens/tutorial/tutorial_level5.h"
 #include "screens/tutorial/tutorial_level7.h"
 #include "tests/screens/tutorial/tutorial_env.h"
 
@@ -153,36 +149,38 @@ TEST_F(TutorialLevelTest, LevelSevenOnAFullBoardWithoutADishForTheBeltCompletesA
 }
 
 // Windows that are not there leave nothing to press: each of these tutorials lets go instead of locking the game.
-TEST_F(TutorialLevelTest, TutorialsWhoseWindowsAreMissingCompleteAndFreeTheInput) {
+// A window closed under a step (by code here: the close buttons lie outside the holes) ends that tutorial: the
+// input is free again and the offers it held back come back. Closes the script makes itself do not count.
+TEST_F(TutorialLevelTest, ATutorialWhoseWindowIsClosedUnderItLetsGo) {
   Start();
+  Rich();
   const int guestFirst = GuestMgr::INSTANCE->guestFirstSwitch;
   const int waiterTip = DemandMgr::INSTANCE->waiterTipSwitch;
-  int tried = 0;
-  for (auto [level, window] :
-       {std::pair{5, "BusinessSkillWindow"}, std::pair{10, "ShopWindow"}, std::pair{15, "DishHandbookDetailWindow"}}) {
-    if (WindowRegistry::Find(window) != nullptr) {
-      continue;  // that window is there: its tutorial is played through elsewhere
+  struct Case {
+    int level;
+    const char* window;
+  };
+  for (const Case& c : {Case{5, "BusinessSkillWindow"}, Case{10, "ShopWindow"}, Case{15, "DishHandbookDetailWindow"}}) {
+    SCOPED_TRACE(c.level);
+    Reach(c.level);
+    ASSERT_TRUE(Running());
+    if (!FingerShown()) {
+      TapAt({0.0f, 0.0f});  // past the first explanation
+      Wait(0.1);
     }
-    ++tried;
-    SCOPED_TRACE(level);
-    Reach(level);
-    if (FingerShown()) TapFinger();
-    TapAt({0.0f, 0.0f});
-    Wait(TutorialLevel5::WINDOW_WAIT + 0.5);
+    TapFinger();
+    Wait(0.6);
+    Node* node = driver->Find(c.window);
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Running());
+    auto* window = dynamic_cast<WindowBase*>(node->FindComponentByName(c.window));
+    ASSERT_NE(window, nullptr);
+    window->Close();
+    Wait(0.6);
     EXPECT_FALSE(Running());
     EXPECT_FALSE(Overlay().blockInputLayer->ActiveSelf());
     EXPECT_EQ(GuestMgr::INSTANCE->guestFirstSwitch, guestFirst);
     EXPECT_EQ(DemandMgr::INSTANCE->waiterTipSwitch, waiterTip);
-  }
-  if (WindowRegistry::Find("DrinkMachineWindow") == nullptr ||
-      StoreScene::INSTANCE->GetNode().FindDeep("drinkMachineBtn") == nullptr) {
-    ++tried;
-    ASSERT_NE(GameTutorial::instance->StartTutorial<TutorialLevel4>(), nullptr);
-    Wait(0.1);
-    EXPECT_FALSE(Running());
-  }
-  if (tried == 0) {
-    GTEST_SKIP() << "every window these tutorials need is there";
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/rect.h"
 #include "engine/scene/template_library.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
@@ -154,6 +155,19 @@ TEST_F(TutorialWindowTest, LevelFiveLeadsThroughTheEntryTheStudyTabAndTheFirstUp
   TapFinger();
   Wait(0.1);
   ASSERT_TRUE(Running());
+  // The hole frames the first study card with its button, and nothing of the cards beside and below it.
+  const Rect hole = Overlay().focusAreaCenterRt->WorldRect();
+  const Rect card = driver->Find("DishStudyItem")->WorldRect();
+  const Rect upgrade = driver->Find("DishStudyItem/upgradeBtn")->WorldRect();
+  for (const Rect& inside : {card, upgrade}) {
+    EXPECT_TRUE(hole.Contains(inside.min) && hole.Contains(inside.Max()));
+  }
+  for (const char* other : {"DishStudyItem[1]", "DishStudyItem[4]"}) {
+    if (Node* neighbour = driver->Find(other)) {
+      EXPECT_TRUE(hole.Intersect(neighbour->WorldRect()).Empty()) << other;
+    }
+  }
+  Shot("level5_study.png");
   TapFinger();
   EXPECT_FALSE(Running());
   EXPECT_EQ(Overlay().GetNode().SortingLayer(), SortingLayers::Find("UI"));

@@ -220,6 +220,14 @@ void MoraWindow::Pick(MoraTypeEnum type) {
 
 void MoraWindow::SetDownCountStop(bool state) { stopDownCount = state; }
 
+Node* MoraWindow::GetMoraBtnContainerForTutorial() const {
+  return scissorsBtn ? scissorsBtn->GetNode().Parent() : nullptr;
+}
+
+std::vector<Button*> MoraWindow::GetMoraBtnListForTutorial() const {
+  return {scissorsBtn.Get(), rockBtn.Get(), paperBtn.Get()};
+}
+
 void MoraWindow::SetWinOrLose(bool win) {
   isTutorial = true;
   userGameState = win;

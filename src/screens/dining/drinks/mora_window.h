@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/events/event.h"
@@ -48,6 +49,9 @@ class MoraWindow : public WindowBase {
   void SetDownCountStop(bool state);
   void SetWinOrLose(bool win);
   void WinOrLose();
+  // The row of hand buttons and the hands in the order scissors, rock, paper, for the drink tutorial's finger.
+  Node* GetMoraBtnContainerForTutorial() const;
+  std::vector<Button*> GetMoraBtnListForTutorial() const;
 
   int Price() const { return price; }
   int RoundNum() const { return roundNum; }
