@@ -152,8 +152,8 @@ class UnlockTileActivity : public BotActivity {
   }
 };
 
-// Fills a free tile: first a dish a guest waits for that the board does not make, else the best dish the coins
-// buy with some to spare. The build list scrolls to show the dish's button.
+// Fills a free tile: first a dish a guest waits for that the board does not make, then a dish a task names, else
+// the best dish the coins buy with some to spare. The build list scrolls to show the dish's button.
 class BuildActivity : public BotActivity {
  public:
   const char* Name() const override { return "build"; }
@@ -187,6 +187,11 @@ class BuildActivity : public BotActivity {
       auto it = std::find_if(unlocked.begin(), unlocked.end(), [id](const DishConfig* row) { return row->id == id; });
       if (it != unlocked.end() && onBoard.count(id) == 0 && (*it)->buildCoin <= coins) return *it;
     }
+    // A task names the dish: build it again and again, so that its copies merge up to the task's level.
+    for (int id : DishesTasksAskFor()) {
+      auto it = std::find_if(unlocked.begin(), unlocked.end(), [id](const DishConfig* row) { return row->id == id; });
+      if (it != unlocked.end() && (*it)->buildCoin <= coins / 2) return *it;
+    }
     // With an empty board anything goes; later the bot keeps most of its coins for tiles and rooms.
     const std::int64_t budget = dishes < 3 ? coins : coins / 3;
     const DishConfig* best = nullptr;
@@ -205,7 +210,14 @@ class BuildActivity : public BotActivity {
 
   static bool Press(Bot& bot, const DishConfig& dish) {
     Node* list = bot.eyes.Find("normalList");
-    if (list == nullptr) return false;
+    if (list == nullptr) {
+      // A guide may have left the bar on the special dishes: the toggle brings the normal ones back.
+      Node* toggle = bot.eyes.Find("SwitchButton");
+      if (toggle == nullptr) return false;
+      bot.hands.Tap(*toggle);
+      bot.hands.Wait(kAfterTap);
+      return true;
+    }
     const Rect shown = list->WorldRect();
     const std::string name = "build" + std::to_string(dish.id);
     Node* button = bot.eyes.Inside(*list, name);
@@ -249,6 +261,7 @@ class MakeRoomActivity : public BotActivity {
       if (tile->State() == TileStateEnum::UNLOCK) return false;
       if (!Producing(*tile) || tile->Dish()->config->type != DishTypeEnum::NORMAL) continue;
       if (lacking.count(tile->Dish()->id) > 0) continue;  // a guest waits for it
+      if (DishesTasksAskFor().count(tile->Dish()->id) > 0) continue;
       for (MergeTile* other : tiles) {
         if (other != tile && Producing(*other) && tile->Dish()->CanMergeWith(*other->Dish())) return false;
       }

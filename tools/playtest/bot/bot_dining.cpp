@@ -1,13 +1,14 @@
 // The dining room: take the guests' payments and open the side rooms.
 
 #include <vector>
-#include "engine/scene/node.h"
 
+#include "engine/scene/node.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/bot_policy.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/services/store_scene_svr.h"
 #include "screens/dining/orders/guest_settle_ui.h"
+#include "screens/dining/room/home_camera_mgr.h"
 #include "screens/dining/room/sub_scene_mask.h"
 
 namespace lk {
@@ -41,12 +42,38 @@ class PayActivity : public BotActivity {
   }
 };
 
+// Slides the rooms one room at a time, towards the left room (-1) or the right one (+1); false when the view is
+// locked or at its end.
+bool SlideRooms(Bot& bot, int way) {
+  auto* camera = HomeCameraMgr::INSTANCE;
+  if (camera == nullptr) return false;
+  const int before = camera->CurSceneStay();
+  if (before + way < 0 || before + way > 2) return false;
+  // Dragging the rooms to the right brings the left room into view.
+  const glm::vec2 from{way * kRoomDragX * 0.5f, kRoomDragY};
+  bot.hands.Drag(from, from - glm::vec2(way * kRoomDragX * 1.4f, 0.0f), 0.4);
+  bot.hands.Wait(1.0);
+  return camera->CurSceneStay() != before;
+}
+
+// Back to the main room, where the bubbles are tapped.
+void ToMainRoom(Bot& bot) {
+  for (int tries = 0; tries < 3 && HomeCameraMgr::INSTANCE != nullptr && HomeCameraMgr::INSTANCE->CurSceneStay() != 1;
+       ++tries) {
+    SlideRooms(bot, HomeCameraMgr::INSTANCE->CurSceneStay() < 1 ? 1 : -1);
+  }
+}
+
 // Opens a side room once its price is in hand: slides the room into view, taps its price, slides back.
 class UnlockRoomActivity : public BotActivity {
  public:
   const char* Name() const override { return "unlock_room"; }
   bool Act(Bot& bot) override {
-    if (StoreSceneSvr::INSTANCE == nullptr || UserSvr::INSTANCE == nullptr) return false;
+    if (StoreSceneSvr::INSTANCE == nullptr || UserSvr::INSTANCE == nullptr || HomeCameraMgr::INSTANCE == nullptr) {
+      return false;
+    }
+    // Below level 3 the view does not slide until the rooms' guide opens it.
+    if (HomeCameraMgr::INSTANCE->LockType() == SubSceneChangeLockEnum::LOCK_ALL) return false;
     for (Node* node : bot.eyes.All("SubSceneMask")) {
       auto* mask = node->GetComponent<SubSceneMask>();
       Node* button = mask != nullptr ? mask->UnlockButton() : nullptr;
@@ -57,19 +84,22 @@ class UnlockRoomActivity : public BotActivity {
         continue;
       }
       if (!bot.Due("unlock_room" + std::to_string(room), kRoomRetry)) continue;
-      // The left room lies left of the main one: drag the rooms to the right to see it.
-      const float way = BotEyes::Centre(*button).x < 0.0f ? 1.0f : -1.0f;
-      const glm::vec2 from{-way * kRoomDragX * 0.5f, kRoomDragY};
-      bot.hands.Drag(from, from + glm::vec2(way * kRoomDragX * 1.4f, 0.0f), 0.4);
-      bot.hands.Wait(1.0);
+      for (int tries = 0; tries < 3 && !BotEyes::OnCanvas(BotEyes::Centre(*button), 40.0f); ++tries) {
+        if (!SlideRooms(bot, BotEyes::Centre(*button).x < 0.0f ? -1 : 1)) break;
+      }
       if (BotEyes::OnCanvas(BotEyes::Centre(*button), 40.0f)) {
         bot.hands.Tap(*button);
         bot.hands.Wait(1.0);
       } else {
         bot.Note("room " + std::to_string(room) + " does not slide into view");
       }
-      bot.hands.Drag(from + glm::vec2(way * kRoomDragX * 1.4f, 0.0f), from, 0.4);
-      bot.hands.Wait(1.0);
+      ToMainRoom(bot);
+      return true;
+    }
+    // A guide or a store change may have left the view on a side room.
+    if (HomeCameraMgr::INSTANCE != nullptr && HomeCameraMgr::INSTANCE->CurSceneStay() != 1 &&
+        bot.Due("main_room", kRoomRetry)) {
+      ToMainRoom(bot);
       return true;
     }
     return false;

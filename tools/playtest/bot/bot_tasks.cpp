@@ -7,6 +7,11 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/bot_policy.h"
 #include "presentation/ui/window_registry.h"
+#include "rules/records/enums/task_enums.h"
+#include "rules/services/achievement_config.h"
+#include "rules/services/achievement_config_mgr.h"
+#include "rules/services/achievement_records.h"
+#include "rules/services/achievement_svr.h"
 
 namespace lk {
 namespace {
@@ -24,11 +29,6 @@ bool Ready(BotEyes& eyes, Node& button) {
   return image != nullptr && image->SpriteName() == kReadyButton;
 }
 
-Node* TopWindow(BotEyes& eyes, const char* type) {
-  const auto windows = eyes.Windows();
-  return !windows.empty() && windows.back().type == type ? windows.back().node : nullptr;
-}
-
 class TaskActivity : public BotActivity {
  public:
   const char* Name() const override { return "tasks"; }
@@ -39,7 +39,7 @@ class TaskActivity : public BotActivity {
     bot.hands.Tap(*entry);
     bot.hands.Wait(kAfterTap);
     for (const char* tab : {"mainTab", "sideTab"}) {
-      Node* window = TopWindow(bot.eyes, kTaskWindow);
+      Node* window = bot.eyes.Top(kTaskWindow);
       if (window == nullptr) return true;  // a reward's window came up, or the task window did not open
       if (Node* tabButton = bot.eyes.Inside(*window, tab)) {
         bot.hands.Tap(*tabButton);
@@ -47,7 +47,7 @@ class TaskActivity : public BotActivity {
       }
       // Each reward taken redraws the list, so the buttons are looked up again after every tap.
       for (int claim = 0; claim < kMostClaims; ++claim) {
-        window = TopWindow(bot.eyes, kTaskWindow);
+        window = bot.eyes.Top(kTaskWindow);
         if (window == nullptr) return true;
         Node* ready = nullptr;
         for (Node* button : bot.eyes.All("actionBtn", window)) {
@@ -61,15 +61,27 @@ class TaskActivity : public BotActivity {
         bot.hands.Wait(kAfterTap);
       }
     }
-    if (Node* window = TopWindow(bot.eyes, kTaskWindow)) {
-      if (Node* close = bot.eyes.Inside(*window, "closeBtn")) bot.hands.Tap(*close);
-      bot.hands.Wait(kAfterTap);
-    }
+    bot.CloseTop(kTaskWindow);
     return true;
   }
 };
 
 }  // namespace
+
+std::set<int> DishesTasksAskFor() {
+  std::set<int> ids;
+  if (AchievementSvr::INSTANCE == nullptr || AchievementConfigMgr::INSTANCE == nullptr) return ids;
+  for (const TaskData* task : AchievementSvr::INSTANCE->GetExecutingTaskDataList()) {
+    const TaskConfig* row = task != nullptr ? AchievementConfigMgr::INSTANCE->GetTaskConfig(task->id) : nullptr;
+    if (row == nullptr || task->status != TaskStatusEnum::UNFINISHED || row->condition.id < 0) continue;
+    const TaskConditionKeyEnum key = row->condition.key;
+    if (key == TaskConditionKeyEnum::DISH_LEVEL_TO_NUMBER || key == TaskConditionKeyEnum::DISH_BUY_NUMBER ||
+        key == TaskConditionKeyEnum::DISH_HARVEST_NUMBER) {
+      ids.insert(row->condition.id);
+    }
+  }
+  return ids;
+}
 
 std::unique_ptr<BotActivity> MakeTaskActivity() { return std::make_unique<TaskActivity>(); }
 

@@ -1,0 +1,74 @@
+// Exploration: now and then the bot opens the map, takes home a finished expedition's finds, and sends the next
+// one to the dearest area whose price is a small share of its coins, for its recipes and materials.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/node.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/bot_policy.h"
+#include "rules/records/profile/user_svr.h"
+#include "rules/services/explore_area_config_mgr.h"
+#include "rules/services/explore_records.h"
+#include "rules/services/explore_svr.h"
+
+namespace lk {
+namespace {
+
+constexpr double kVisitEvery = 180.0;
+constexpr double kAfterTap = 0.8;
+constexpr std::int64_t kBudgetShare = 3;
+constexpr const char* kWindow = "ExploreWindow";
+
+// The area to send the next expedition to, or -1.
+int ChooseArea() {
+  if (ExploreAreaConfigMgr::INSTANCE == nullptr || UserSvr::INSTANCE == nullptr) return -1;
+  const std::int64_t budget = UserSvr::INSTANCE->GetCoin() / kBudgetShare;
+  int best = -1;
+  std::int64_t bestCost = -1;
+  for (const ExploreAreaConfig& area : ExploreAreaConfigMgr::INSTANCE->GetExploreAreaDataList()) {
+    if (area.costCoin <= budget && area.costCoin > bestCost) {
+      best = area.id;
+      bestCost = area.costCoin;
+    }
+  }
+  return best;
+}
+
+class ExploreActivity : public BotActivity {
+ public:
+  const char* Name() const override { return "explore"; }
+  bool Act(Bot& bot) override {
+    if (ExploreSvr::INSTANCE == nullptr) return false;
+    Node* entry = bot.eyes.Find("exploreBtn");
+    if (entry == nullptr) return false;
+    const ExploreAreaData* current = ExploreSvr::INSTANCE->GetCurrentExploreAreaData();
+    const bool finished = current != nullptr && current->status == ExploreAreaStatusEnum::FINISHED;
+    const int area = current == nullptr ? ChooseArea() : -1;
+    if ((!finished && area < 0) || !bot.Due("explore", kVisitEvery)) return false;
+    bot.hands.Tap(*entry);
+    bot.hands.Wait(kAfterTap);
+    Node* window = bot.eyes.Top(kWindow);
+    if (window == nullptr) return true;
+    if (finished) {
+      // The finds' window answers to the window activity on the next turns.
+      if (Node* open = bot.eyes.Inside(*window, "openBtn")) bot.hands.Tap(*open);
+      bot.hands.Wait(kAfterTap);
+      return true;
+    }
+    if (Node* item = bot.eyes.Inside(*window, "areaItem" + std::to_string(area))) {
+      bot.hands.Tap(*item);
+      bot.hands.Wait(kAfterTap);
+      if (Node* go = bot.eyes.Inside(*window, "setOutBtn")) bot.hands.Tap(*go);
+      bot.hands.Wait(kAfterTap);
+    }
+    bot.CloseTop(kWindow);
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<BotActivity> MakeExploreActivity() { return std::make_unique<ExploreActivity>(); }
+
+}  // namespace lk
