@@ -11,6 +11,7 @@
 
 namespace lk {
 
+class MergeTile;
 class Node;
 class PlayDriver;
 
@@ -61,8 +62,13 @@ class BotHands {
   PlayDriver& driver;
 };
 
-// The dishes that the running main tasks name, to build, merge or harvest.
+// The dishes that the running main tasks name, to build, merge or harvest; for a task that asks for any dish at
+// a level, the highest dish on the board.
 std::set<int> DishesTasksAskFor();
+
+struct Bot;
+// Drags a dish to the bin and confirms the sale.
+bool SellDish(Bot& bot, MergeTile& tile);
 
 // One player's session at the game: eyes, hands, and what the bot remembers between turns.
 struct Bot {

@@ -293,14 +293,10 @@ class MakeRoomActivity : public BotActivity {
       return true;
     }
     const std::int64_t rebuild = static_cast<std::int64_t>(lowest->Dish()->config->buildCoin) * 3;
-    if ((lowest->Dish()->level > 1 && !wanted) || DeleteArea::INSTANCE == nullptr || Coins() < rebuild) return false;
-    bot.hands.Drag(from, DeleteArea::INSTANCE->Pos(), 0.6);
-    bot.hands.Wait(0.8);
-    if (Node* yes = bot.eyes.Find("SellDishConfirmWindow/yesBtn")) {
-      bot.hands.Tap(*yes);
-      bot.hands.Wait(0.8);
-    }
-    return true;
+    // A task that asks for a dish's level needs room on the board to merge it up.
+    wanted = wanted || !DishesTasksAskFor().empty();
+    if ((lowest->Dish()->level > 1 && !wanted) || Coins() < rebuild) return false;
+    return SellDish(bot, *lowest);
   }
 };
 
@@ -319,6 +315,17 @@ class OpenBeltActivity : public BotActivity {
 };
 
 }  // namespace
+
+bool SellDish(Bot& bot, MergeTile& tile) {
+  if (DeleteArea::INSTANCE == nullptr) return false;
+  bot.hands.Drag(BotEyes::Centre(tile.GetNode()), DeleteArea::INSTANCE->Pos(), 0.6);
+  bot.hands.Wait(0.8);
+  if (Node* yes = bot.eyes.Find("SellDishConfirmWindow/yesBtn")) {
+    bot.hands.Tap(*yes);
+    bot.hands.Wait(0.8);
+  }
+  return true;
+}
 
 std::unique_ptr<BotActivity> MakeMakeRoomActivity() { return std::make_unique<MakeRoomActivity>(); }
 std::unique_ptr<BotActivity> MakeOpenBeltActivity() { return std::make_unique<OpenBeltActivity>(); }

@@ -1,5 +1,6 @@
 // The dining room: take the guests' payments and open the side rooms.
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr double kAfterTap = 0.3;
 // The rooms' strip, in world pixels: the dining room fills the top half of the canvas.
 constexpr float kRoomLow = 0.0f;
-constexpr float kRoomDragY = 330.0f;
+constexpr std::array<float, 3> kRoomDragRows{330.0f, 230.0f, 430.0f};
 constexpr float kRoomDragX = 300.0f;
 constexpr double kRoomRetry = 120.0;
 
@@ -43,17 +44,22 @@ class PayActivity : public BotActivity {
 };
 
 // Slides the rooms one room at a time, towards the left room (-1) or the right one (+1); false when the view is
-// locked or at its end.
+// locked or at its end. A press on a guest, a box or a button does not slide the view, so the drag is tried on a
+// few rows of the floor.
 bool SlideRooms(Bot& bot, int way) {
   auto* camera = HomeCameraMgr::INSTANCE;
   if (camera == nullptr) return false;
   const int before = camera->CurSceneStay();
   if (before + way < 0 || before + way > 2) return false;
-  // Dragging the rooms to the right brings the left room into view.
-  const glm::vec2 from{way * kRoomDragX * 0.5f, kRoomDragY};
-  bot.hands.Drag(from, from - glm::vec2(way * kRoomDragX * 1.4f, 0.0f), 0.4);
-  bot.hands.Wait(1.0);
-  return camera->CurSceneStay() != before;
+  for (float row : kRoomDragRows) {
+    // Dragging the rooms to the right brings the left room into view.
+    const glm::vec2 from{static_cast<float>(way) * kRoomDragX * 0.5f, row};
+    bot.hands.Drag(from, from - glm::vec2(static_cast<float>(way) * kRoomDragX * 1.4f, 0.0f), 0.4);
+    bot.hands.Wait(1.0);
+    if (camera->CurSceneStay() != before) return true;
+    if (!bot.eyes.Windows().empty()) return false;  // the press opened something: the window activity answers it
+  }
+  return false;
 }
 
 // Back to the main room, where the bubbles are tapped.

@@ -3,6 +3,8 @@
 // the expeditions.
 
 #include <cstdint>
+#include <map>
+#include <set>
 
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -12,6 +14,7 @@
 #include "rules/records/config/dish_config_mgr.h"
 #include "rules/records/enums/tile_state_enum.h"
 #include "rules/records/model/dish_data.h"
+#include "rules/records/model/tile_data.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/services/dish_svr.h"
 #include "screens/board/merge_tile.h"
@@ -24,6 +27,8 @@ constexpr double kAfterTap = 0.6;
 constexpr double kLookEvery = 30.0;
 // A special dish is placed when its price is at most this share of the coins.
 constexpr std::int64_t kBudgetShare = 3;
+constexpr int kBoardRows = 3;
+constexpr int kBoardColumns = 6;
 
 // Opens the tile's window, taps the named button when it can be used, and closes the window.
 void Press(Bot& bot, MergeTile& tile, const char* window, const char* tab, const char* button) {
@@ -75,13 +80,54 @@ class SpecialDishActivity : public BotActivity {
   }
 
  private:
+  // Sells one dish of the two-by-two block that holds the least, so that a special dish finds room. A block with
+  // a locked tile, a special dish or a dish a task names is left alone.
+  static bool ClearBlock(Bot& bot) {
+    std::map<int, MergeTile*> byId;
+    MergeTileMgr::INSTANCE->ForEachTile([&](MergeTile& tile) {
+      if (tile.Data() != nullptr) byId[tile.Data()->id] = &tile;
+    });
+    const std::set<int> kept = DishesTasksAskFor();
+    MergeTile* sell = nullptr;
+    int bestLevels = 1 << 30;
+    for (int row = 0; row + 1 < kBoardRows; ++row) {
+      for (int column = 0; column + 1 < kBoardColumns; ++column) {
+        int levels = 0;
+        MergeTile* lowest = nullptr;
+        bool usable = true;
+        for (int id : {row * kBoardColumns + column, row * kBoardColumns + column + 1,
+                       (row + 1) * kBoardColumns + column, (row + 1) * kBoardColumns + column + 1}) {
+          auto it = byId.find(id);
+          MergeTile* tile = it != byId.end() ? it->second : nullptr;
+          if (tile == nullptr) {
+            usable = false;
+            break;
+          }
+          if (tile->State() == TileStateEnum::UNLOCK) continue;
+          const DishData* dish = tile->Dish().get();
+          if (!TileStateUtil::IsNormalDish(tile->State()) || dish == nullptr || kept.count(dish->id) > 0) {
+            usable = false;
+            break;
+          }
+          levels += dish->level;
+          if (lowest == nullptr || dish->level < lowest->Dish()->level) lowest = tile;
+        }
+        if (usable && lowest != nullptr && levels < bestLevels) {
+          sell = lowest;
+          bestLevels = levels;
+        }
+      }
+    }
+    return sell != nullptr && SellDish(bot, *sell);
+  }
+
   // The first unlocked special dish that is not on the board, when coins and space allow.
   static bool Place(Bot& bot) {
     if (DishConfigMgr::INSTANCE == nullptr || UserSvr::INSTANCE == nullptr) return false;
     const std::int64_t budget = UserSvr::INSTANCE->GetCoin() / kBudgetShare;
     for (const DishConfig* row : DishConfigMgr::INSTANCE->GetUnlockDishConfigList(DishTypeEnum::SPECIAL)) {
       if (row == nullptr || row->buildCoin > budget || DishSvr::INSTANCE->CheckExistDish(row->id)) continue;
-      if (MergeTileMgr::INSTANCE->FindEmptyTileForDish(*row) == nullptr) continue;
+      if (MergeTileMgr::INSTANCE->FindEmptyTileForDish(*row) == nullptr) return ClearBlock(bot);
       Node* toggle = bot.eyes.Find("SwitchButton");
       if (bot.eyes.Find("specialList") == nullptr && toggle != nullptr) {
         bot.hands.Tap(*toggle);

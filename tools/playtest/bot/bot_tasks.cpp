@@ -7,11 +7,16 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/bot_policy.h"
 #include "presentation/ui/window_registry.h"
+#include "rules/records/config/dish_config.h"
 #include "rules/records/enums/task_enums.h"
+#include "rules/records/enums/tile_state_enum.h"
+#include "rules/records/model/dish_data.h"
+#include "rules/records/model/tile_data.h"
 #include "rules/services/achievement_config.h"
 #include "rules/services/achievement_config_mgr.h"
 #include "rules/services/achievement_records.h"
 #include "rules/services/achievement_svr.h"
+#include "rules/services/tile_svr.h"
 
 namespace lk {
 namespace {
@@ -27,6 +32,25 @@ bool Ready(BotEyes& eyes, Node& button) {
   Node* picture = eyes.Inside(button, "actionBtnBg");
   auto* image = picture != nullptr ? picture->GetComponent<Image>() : nullptr;
   return image != nullptr && image->SpriteName() == kReadyButton;
+}
+
+// The normal dish of the highest level on the board, the cheapest of equals; -1 when there is none.
+int HighestNormalDish() {
+  int best = -1;
+  int bestLevel = 0;
+  int bestCost = 0;
+  if (TileSvr::INSTANCE == nullptr) return best;
+  TileSvr::INSTANCE->ForEachTile([&](TileData& tile) {
+    if (!TileStateUtil::IsNormalDish(tile.state) || tile.dishData == nullptr || tile.dishData->config == nullptr)
+      return;
+    const DishData& dish = *tile.dishData;
+    if (dish.level > bestLevel || (dish.level == bestLevel && dish.config->buildCoin < bestCost)) {
+      best = dish.id;
+      bestLevel = dish.level;
+      bestCost = dish.config->buildCoin;
+    }
+  });
+  return best;
 }
 
 class TaskActivity : public BotActivity {
@@ -73,10 +97,13 @@ std::set<int> DishesTasksAskFor() {
   if (AchievementSvr::INSTANCE == nullptr || AchievementConfigMgr::INSTANCE == nullptr) return ids;
   for (const TaskData* task : AchievementSvr::INSTANCE->GetExecutingTaskDataList()) {
     const TaskConfig* row = task != nullptr ? AchievementConfigMgr::INSTANCE->GetTaskConfig(task->id) : nullptr;
-    if (row == nullptr || task->status != TaskStatusEnum::UNFINISHED || row->condition.id < 0) continue;
+    if (row == nullptr || task->status != TaskStatusEnum::UNFINISHED) continue;
     const TaskConditionKeyEnum key = row->condition.key;
-    if (key == TaskConditionKeyEnum::DISH_LEVEL_TO_NUMBER || key == TaskConditionKeyEnum::DISH_BUY_NUMBER ||
-        key == TaskConditionKeyEnum::DISH_HARVEST_NUMBER) {
+    if (key == TaskConditionKeyEnum::DISH_MAX_LEVEL && row->condition.id < 0) {
+      if (const int highest = HighestNormalDish(); highest >= 0) ids.insert(highest);
+    } else if (row->condition.id >= 0 &&
+               (key == TaskConditionKeyEnum::DISH_LEVEL_TO_NUMBER || key == TaskConditionKeyEnum::DISH_BUY_NUMBER ||
+                key == TaskConditionKeyEnum::DISH_HARVEST_NUMBER || key == TaskConditionKeyEnum::DISH_MAX_LEVEL)) {
       ids.insert(row->condition.id);
     }
   }
