@@ -21,25 +21,49 @@ constexpr float kRoomLow = 0.0f;
 constexpr std::array<float, 3> kRoomDragRows{330.0f, 230.0f, 430.0f};
 constexpr float kRoomDragX = 300.0f;
 constexpr double kRoomRetry = 120.0;
+// How often the bot looks into a side room whose guests wait to pay.
+constexpr double kSideRoomEvery = 8.0;
 
-// Taps every pay bubble in sight; a bubble off screen pays by itself a little later.
+// Where the pay bubbles stand that wait for a tap: a tap runs frames, and a paid bubble goes away.
+std::vector<glm::vec2> PayBubbles(Bot& bot) {
+  std::vector<glm::vec2> bubbles;
+  for (Node* node : bot.eyes.All("GuestSettleUI")) {
+    auto* bubble = node->GetComponent<GuestSettleUI>();
+    if (bubble == nullptr || bubble->SettleDoing() || !bubble->clickable) continue;
+    Node* picture = bot.eyes.Inside(*node, "bubble");
+    bubbles.push_back(BotEyes::Centre(picture != nullptr ? *picture : *node));
+  }
+  return bubbles;
+}
+
+bool TapBubblesInSight(Bot& bot) {
+  bool tapped = false;
+  for (glm::vec2 at : PayBubbles(bot)) {
+    if (!BotEyes::OnCanvas(at, 40.0f) || at.y < kRoomLow) continue;
+    bot.hands.Tap(at);
+    tapped = true;
+  }
+  if (tapped) bot.hands.Wait(kAfterTap);
+  return tapped;
+}
+
+bool SlideRooms(Bot& bot, int way);
+void ToMainRoom(Bot& bot);
+
+// Taps every pay bubble in sight; now and then it slides to a side room whose guests wait to pay, and back.
 class PayActivity : public BotActivity {
  public:
   const char* Name() const override { return "pay"; }
   bool Act(Bot& bot) override {
-    // Where the bubbles stand, first: a tap runs frames, and a paid bubble goes away.
-    std::vector<glm::vec2> bubbles;
-    for (Node* node : bot.eyes.All("GuestSettleUI")) {
-      auto* bubble = node->GetComponent<GuestSettleUI>();
-      if (bubble == nullptr || bubble->SettleDoing() || !bubble->clickable) continue;
-      Node* picture = bot.eyes.Inside(*node, "bubble");
-      const glm::vec2 at = BotEyes::Centre(picture != nullptr ? *picture : *node);
-      if (BotEyes::OnCanvas(at, 40.0f) && at.y >= kRoomLow) bubbles.push_back(at);
+    if (TapBubblesInSight(bot)) return true;
+    int way = 0;
+    for (glm::vec2 at : PayBubbles(bot)) {
+      if (at.y >= kRoomLow && !BotEyes::OnCanvas(at, 40.0f)) way = at.x < 0.0f ? -1 : 1;
     }
-    for (glm::vec2 at : bubbles) bot.hands.Tap(at);
-    const bool tapped = !bubbles.empty();
-    if (tapped) bot.hands.Wait(kAfterTap);
-    return tapped;
+    if (way == 0 || !bot.Due("pay_side_room", kSideRoomEvery)) return false;
+    if (SlideRooms(bot, way)) TapBubblesInSight(bot);
+    ToMainRoom(bot);
+    return true;
   }
 };
 
