@@ -66,6 +66,9 @@ class BotHands {
 // a level, the highest dish on the board.
 std::set<int> DishesTasksAskFor();
 
+// Whether a running main task counts exchanges with the trader.
+bool TasksAskForTrades();
+
 struct Bot;
 // Drags a dish to the bin and confirms the sale.
 bool SellDish(Bot& bot, MergeTile& tile);

@@ -159,6 +159,12 @@ class BuildActivity : public BotActivity {
   const char* Name() const override { return "build"; }
   bool Act(Bot& bot) override {
     if (DishConfigMgr::INSTANCE == nullptr || DishSvr::INSTANCE == nullptr) return false;
+    for (const auto& [id, count] : LackingDishes()) {
+      if (!DishSvr::INSTANCE->IsDishUnlock(id)) {
+        bot.Note("a guest orders dish " + std::to_string(id) + ", which is not unlocked, at level " +
+                 std::to_string(UserSvr::INSTANCE != nullptr ? UserSvr::INSTANCE->GetLevel() : 0));
+      }
+    }
     const std::vector<MergeTile*> tiles = BoardTiles();
     int freeTiles = 0;
     std::map<int, int> onBoard;

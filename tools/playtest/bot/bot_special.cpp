@@ -1,10 +1,12 @@
-// Special dishes: the bot puts an unlocked one on the board when a two-by-two space is free, builds it once the
-// materials are in, and raises its level when the next materials are. The materials come from the trader and
+// Special dishes: once the materials of an unlocked one are in, the bot clears a two-by-two block for it and builds
+// it, and it raises the dish's level when the next materials are. The materials come from the trader and
 // the expeditions.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -17,6 +19,7 @@
 #include "rules/records/model/tile_data.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/services/dish_svr.h"
+#include "rules/services/material_svr.h"
 #include "screens/board/merge_tile.h"
 #include "screens/board/merge_tile_mgr.h"
 
@@ -29,6 +32,9 @@ constexpr double kLookEvery = 30.0;
 constexpr std::int64_t kBudgetShare = 3;
 constexpr int kBoardRows = 3;
 constexpr int kBoardColumns = 6;
+// What a dish a task names adds to the price of clearing its block.
+constexpr int kKeptCost = 20;
+constexpr int kBlockTiles = 4;
 
 // Opens the tile's window, taps the named button when it can be used, and closes the window.
 void Press(Bot& bot, MergeTile& tile, const char* window, const char* tab, const char* button) {
@@ -80,45 +86,57 @@ class SpecialDishActivity : public BotActivity {
   }
 
  private:
-  // Sells one dish of the two-by-two block that holds the least, so that a special dish finds room. A block with
-  // a locked tile, a special dish or a dish a task names is left alone.
+  // Empties the two-by-two block that is cheapest to clear, one dish a turn, so that a special dish finds room:
+  // a dish moves to a free tile outside the block when there is one, else the lowest one is sold. Dishes a task
+  // names count as dear to clear; a block with a locked tile or a special dish is left alone.
   static bool ClearBlock(Bot& bot) {
     std::map<int, MergeTile*> byId;
     MergeTileMgr::INSTANCE->ForEachTile([&](MergeTile& tile) {
       if (tile.Data() != nullptr) byId[tile.Data()->id] = &tile;
     });
     const std::set<int> kept = DishesTasksAskFor();
-    MergeTile* sell = nullptr;
-    int bestLevels = 1 << 30;
+    std::vector<int> bestBlock;
+    int bestCost = 1 << 30;
     for (int row = 0; row + 1 < kBoardRows; ++row) {
       for (int column = 0; column + 1 < kBoardColumns; ++column) {
-        int levels = 0;
-        MergeTile* lowest = nullptr;
-        bool usable = true;
-        for (int id : {row * kBoardColumns + column, row * kBoardColumns + column + 1,
-                       (row + 1) * kBoardColumns + column, (row + 1) * kBoardColumns + column + 1}) {
+        const int corner = row * kBoardColumns + column;
+        const std::vector<int> block{corner, corner + 1, corner + kBoardColumns, corner + kBoardColumns + 1};
+        int cost = 0;
+        for (int id : block) {
           auto it = byId.find(id);
-          MergeTile* tile = it != byId.end() ? it->second : nullptr;
-          if (tile == nullptr) {
-            usable = false;
+          const MergeTile* tile = it != byId.end() ? it->second : nullptr;
+          const DishData* dish = tile != nullptr ? tile->Dish().get() : nullptr;
+          if (tile != nullptr && tile->State() == TileStateEnum::UNLOCK) continue;
+          if (tile == nullptr || !TileStateUtil::IsNormalDish(tile->State()) || dish == nullptr) {
+            cost = 1 << 30;
             break;
           }
-          if (tile->State() == TileStateEnum::UNLOCK) continue;
-          const DishData* dish = tile->Dish().get();
-          if (!TileStateUtil::IsNormalDish(tile->State()) || dish == nullptr || kept.count(dish->id) > 0) {
-            usable = false;
-            break;
-          }
-          levels += dish->level;
-          if (lowest == nullptr || dish->level < lowest->Dish()->level) lowest = tile;
+          cost += 1 + dish->level + (kept.count(dish->id) > 0 ? kKeptCost : 0);
         }
-        if (usable && lowest != nullptr && levels < bestLevels) {
-          sell = lowest;
-          bestLevels = levels;
+        if (cost < bestCost) {
+          bestCost = cost;
+          bestBlock = block;
         }
       }
     }
-    return sell != nullptr && SellDish(bot, *sell);
+    if (bestBlock.empty()) return false;
+    auto inBlock = [&](int id) { return std::find(bestBlock.begin(), bestBlock.end(), id) != bestBlock.end(); };
+    MergeTile* highest = nullptr;
+    MergeTile* lowest = nullptr;
+    for (int id : bestBlock) {
+      MergeTile* tile = byId[id];
+      if (!TileStateUtil::IsNormalDish(tile->State())) continue;
+      if (highest == nullptr || tile->Dish()->level > highest->Dish()->level) highest = tile;
+      if (lowest == nullptr || tile->Dish()->level < lowest->Dish()->level) lowest = tile;
+    }
+    if (highest == nullptr) return false;
+    for (const auto& [id, tile] : byId) {
+      if (inBlock(id) || tile->State() != TileStateEnum::UNLOCK) continue;
+      bot.hands.Drag(BotEyes::Centre(highest->GetNode()), BotEyes::Centre(tile->GetNode()), 0.5);
+      bot.hands.Wait(kAfterTap);
+      return true;
+    }
+    return SellDish(bot, *lowest);
   }
 
   // The first unlocked special dish that is not on the board, when coins and space allow.
@@ -127,7 +145,16 @@ class SpecialDishActivity : public BotActivity {
     const std::int64_t budget = UserSvr::INSTANCE->GetCoin() / kBudgetShare;
     for (const DishConfig* row : DishConfigMgr::INSTANCE->GetUnlockDishConfigList(DishTypeEnum::SPECIAL)) {
       if (row == nullptr || row->buildCoin > budget || DishSvr::INSTANCE->CheckExistDish(row->id)) continue;
-      if (MergeTileMgr::INSTANCE->FindEmptyTileForDish(*row) == nullptr) return ClearBlock(bot);
+      // A dish waiting for its materials would hold four tiles for nothing.
+      if (MaterialSvr::INSTANCE == nullptr ||
+          !MaterialSvr::INSTANCE->CheckMaterialConditionConfigMatch(row->buildNeedMaterial)) {
+        continue;
+      }
+      // The block is cleared within one turn, before the build activity fills the freed tiles again.
+      for (int step = 0; step < kBlockTiles && MergeTileMgr::INSTANCE->FindEmptyTileForDish(*row) == nullptr; ++step) {
+        if (!ClearBlock(bot)) return step > 0;
+      }
+      if (MergeTileMgr::INSTANCE->FindEmptyTileForDish(*row) == nullptr) return true;
       Node* toggle = bot.eyes.Find("SwitchButton");
       if (bot.eyes.Find("specialList") == nullptr && toggle != nullptr) {
         bot.hands.Tap(*toggle);

@@ -16,6 +16,7 @@
 #include "rules/services/achievement_config_mgr.h"
 #include "rules/services/achievement_records.h"
 #include "rules/services/achievement_svr.h"
+#include "rules/services/dish_svr.h"
 #include "rules/services/tile_svr.h"
 
 namespace lk {
@@ -34,8 +35,17 @@ bool Ready(BotEyes& eyes, Node& button) {
   return image != nullptr && image->SpriteName() == kReadyButton;
 }
 
-// The normal dish of the highest level on the board, the cheapest of equals; -1 when there is none.
-int HighestNormalDish() {
+// Whether the dish has ever stood at that level.
+bool HasReached(int dishId, int level) {
+  if (DishSvr::INSTANCE == nullptr) return false;
+  const auto& highest = DishSvr::INSTANCE->GetDishHighestLevelDict();
+  auto it = highest.find(dishId);
+  return it != highest.end() && it->second >= level;
+}
+
+// The dish to merge up for a task that asks for some dish at a level: the highest dish on the board still below
+// that level, the cheapest of equals; -1 when there is none.
+int DishToRaise(int level) {
   int best = -1;
   int bestLevel = 0;
   int bestCost = 0;
@@ -44,6 +54,7 @@ int HighestNormalDish() {
     if (!TileStateUtil::IsNormalDish(tile.state) || tile.dishData == nullptr || tile.dishData->config == nullptr)
       return;
     const DishData& dish = *tile.dishData;
+    if (dish.level >= level || HasReached(dish.id, level)) return;
     if (dish.level > bestLevel || (dish.level == bestLevel && dish.config->buildCoin < bestCost)) {
       best = dish.id;
       bestLevel = dish.level;
@@ -100,7 +111,7 @@ std::set<int> DishesTasksAskFor() {
     if (row == nullptr || task->status != TaskStatusEnum::UNFINISHED) continue;
     const TaskConditionKeyEnum key = row->condition.key;
     if (key == TaskConditionKeyEnum::DISH_MAX_LEVEL && row->condition.id < 0) {
-      if (const int highest = HighestNormalDish(); highest >= 0) ids.insert(highest);
+      if (const int dish = DishToRaise(row->condition.value); dish >= 0) ids.insert(dish);
     } else if (row->condition.id >= 0 &&
                (key == TaskConditionKeyEnum::DISH_LEVEL_TO_NUMBER || key == TaskConditionKeyEnum::DISH_BUY_NUMBER ||
                 key == TaskConditionKeyEnum::DISH_HARVEST_NUMBER || key == TaskConditionKeyEnum::DISH_MAX_LEVEL)) {
@@ -108,6 +119,18 @@ std::set<int> DishesTasksAskFor() {
     }
   }
   return ids;
+}
+
+bool TasksAskForTrades() {
+  if (AchievementSvr::INSTANCE == nullptr || AchievementConfigMgr::INSTANCE == nullptr) return false;
+  for (const TaskData* task : AchievementSvr::INSTANCE->GetExecutingTaskDataList()) {
+    const TaskConfig* row = task != nullptr ? AchievementConfigMgr::INSTANCE->GetTaskConfig(task->id) : nullptr;
+    if (row != nullptr && task->status == TaskStatusEnum::UNFINISHED &&
+        row->condition.key == TaskConditionKeyEnum::EXCHANGE_NUMBER) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::unique_ptr<BotActivity> MakeTaskActivity() { return std::make_unique<TaskActivity>(); }

@@ -1,5 +1,6 @@
 // The trader: now and then the bot opens his window, takes the deals for materials that a special dish still
-// lacks (and cheap coin deals besides), opens another slot when its diamonds allow, and closes the window.
+// lacks, any deal while a task counts trades, and cheap coin deals besides, opens another slot when its diamonds allow,
+// and closes the window.
 
 #include <cstdint>
 
@@ -33,7 +34,8 @@ bool Worth(Bot& bot, ShopItem& item) {
   if (!item.Slot() || ShopConfigMgr::INSTANCE == nullptr || UserSvr::INSTANCE == nullptr) return false;
   const ShopItemConfig* deal = ShopConfigMgr::INSTANCE->Get(item.Slot()->id);
   if (deal == nullptr || deal->need.empty()) return false;
-  const bool lacking = bot.eyes.Inside(item.GetNode(), "materialTipsImg") != nullptr;
+  // A task that counts trades makes any deal worth it.
+  const bool lacking = bot.eyes.Inside(item.GetNode(), "materialTipsImg") != nullptr || TasksAskForTrades();
   const std::int64_t coins = UserSvr::INSTANCE->GetCoin();
   if (deal->need.front().type == ItemTypeEnum::COIN) {
     return deal->need.front().number <= coins / (lacking ? kLackingShare : kSpareShare);
