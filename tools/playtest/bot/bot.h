@@ -66,8 +66,9 @@ class BotHands {
 // a level, the highest dish on the board.
 std::set<int> DishesTasksAskFor();
 
-// Whether a running main task counts exchanges with the trader.
+// Whether a running main task counts exchanges with the trader, or expeditions.
 bool TasksAskForTrades();
+bool TasksAskForExpeditions();
 
 struct Bot;
 // Drags a dish to the bin and confirms the sale.

@@ -1,5 +1,5 @@
 // Exploration: now and then the bot opens the map, takes home a finished expedition's finds, and sends the next
-// one to the dearest area whose price is a small share of its coins, for its recipes and materials.
+// one out for its recipes and materials.
 
 #include <cstdint>
 #include <string>
@@ -20,16 +20,19 @@ constexpr double kAfterTap = 0.8;
 constexpr std::int64_t kBudgetShare = 3;
 constexpr const char* kWindow = "ExploreWindow";
 
-// The area to send the next expedition to, or -1.
+// The area to send the next expedition to, or -1: while a task counts expeditions or recipes the quickest one,
+// else the dearest one the coins allow, which finds the most.
 int ChooseArea() {
   if (ExploreAreaConfigMgr::INSTANCE == nullptr || UserSvr::INSTANCE == nullptr) return -1;
   const std::int64_t budget = UserSvr::INSTANCE->GetCoin() / kBudgetShare;
+  const bool quick = TasksAskForExpeditions();
   int best = -1;
-  std::int64_t bestCost = -1;
+  const ExploreAreaConfig* chosen = nullptr;
   for (const ExploreAreaConfig& area : ExploreAreaConfigMgr::INSTANCE->GetExploreAreaDataList()) {
-    if (area.costCoin <= budget && area.costCoin > bestCost) {
+    if (area.costCoin > budget) continue;
+    if (chosen == nullptr || (quick ? area.costTime < chosen->costTime : area.costCoin > chosen->costCoin)) {
+      chosen = &area;
       best = area.id;
-      bestCost = area.costCoin;
     }
   }
   return best;

@@ -121,16 +121,22 @@ std::set<int> DishesTasksAskFor() {
   return ids;
 }
 
-bool TasksAskForTrades() {
+namespace {
+
+bool TasksCount(TaskConditionKeyEnum key) {
   if (AchievementSvr::INSTANCE == nullptr || AchievementConfigMgr::INSTANCE == nullptr) return false;
   for (const TaskData* task : AchievementSvr::INSTANCE->GetExecutingTaskDataList()) {
     const TaskConfig* row = task != nullptr ? AchievementConfigMgr::INSTANCE->GetTaskConfig(task->id) : nullptr;
-    if (row != nullptr && task->status == TaskStatusEnum::UNFINISHED &&
-        row->condition.key == TaskConditionKeyEnum::EXCHANGE_NUMBER) {
-      return true;
-    }
+    if (row != nullptr && task->status == TaskStatusEnum::UNFINISHED && row->condition.key == key) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool TasksAskForTrades() { return TasksCount(TaskConditionKeyEnum::EXCHANGE_NUMBER); }
+bool TasksAskForExpeditions() {
+  return TasksCount(TaskConditionKeyEnum::EXPLORE_NUMBER) || TasksCount(TaskConditionKeyEnum::EXPLORE_FORMULA_NUMBER);
 }
 
 std::unique_ptr<BotActivity> MakeTaskActivity() { return std::make_unique<TaskActivity>(); }
