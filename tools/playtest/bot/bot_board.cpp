@@ -152,8 +152,9 @@ class UnlockTileActivity : public BotActivity {
   }
 };
 
-// Fills a free tile: first a dish a guest waits for that the board does not make, then a dish a task names, else
-// the best dish the coins buy with some to spare. The build list scrolls to show the dish's button.
+// Fills a free tile: first a dish a task names, then a dish a guest waits for that the board does not make, else
+// the best dish the coins buy with some to spare. A task's dish merges at once and frees its tile again. The build list
+// scrolls to show the dish's button.
 class BuildActivity : public BotActivity {
  public:
   const char* Name() const override { return "build"; }
@@ -189,14 +190,14 @@ class BuildActivity : public BotActivity {
     for (const DishConfig* row : DishConfigMgr::INSTANCE->GetUnlockDishConfigList(DishTypeEnum::NORMAL)) {
       if (row != nullptr && DishSvr::INSTANCE->IsDishUnlock(row->id)) unlocked.push_back(row);
     }
-    for (const auto& [id, count] : LackingDishes()) {
-      auto it = std::find_if(unlocked.begin(), unlocked.end(), [id](const DishConfig* row) { return row->id == id; });
-      if (it != unlocked.end() && onBoard.count(id) == 0 && (*it)->buildCoin <= coins) return *it;
-    }
     // A task names the dish: build it again and again, so that its copies merge up to the task's level.
     for (int id : DishesTasksAskFor()) {
       auto it = std::find_if(unlocked.begin(), unlocked.end(), [id](const DishConfig* row) { return row->id == id; });
       if (it != unlocked.end() && (*it)->buildCoin <= coins / 2) return *it;
+    }
+    for (const auto& [id, count] : LackingDishes()) {
+      auto it = std::find_if(unlocked.begin(), unlocked.end(), [id](const DishConfig* row) { return row->id == id; });
+      if (it != unlocked.end() && onBoard.count(id) == 0 && (*it)->buildCoin <= coins) return *it;
     }
     // With an empty board anything goes; later the bot keeps most of its coins for tiles and rooms.
     const std::int64_t budget = dishes < 3 ? coins : coins / 3;
