@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the bot's level-by-time curve (CSV from run_bot.py) beside the target ranges, as an SVG turned into PNG
-by rsvg-convert: level up the side, game time on a logarithmic scale along the bottom."""
+by rsvg-convert: level up the side, game time on a logarithmic scale along the bottom. Prints the milestones as
+a Markdown table for the balance page."""
 
 import csv
 import math
@@ -19,6 +20,25 @@ def x_of(minutes):
     span = math.log10(MAX_MINUTES) - math.log10(MIN_MINUTES)
     share = (math.log10(max(minutes, MIN_MINUTES)) - math.log10(MIN_MINUTES)) / span
     return LEFT + share * (WIDTH - LEFT - RIGHT)
+
+
+def when(minutes):
+    return f"{minutes:.1f} min" if minutes < 120 else f"{minutes / 60:.1f} h"
+
+
+def print_milestones(levels, restaurants):
+    reached = dict(levels)
+    targets = {level: (low, high) for level, low, high in TARGETS}
+    print("| milestone | target | bot |")
+    print("|---|---|---|")
+    for level in [3, 5, 7, 10, 15, 20, 25, 30, 35, 40]:
+        if level in reached or level in targets:
+            low, high = targets.get(level, (None, None))
+            target = f"{low}–{high} min" if low is not None else ""
+            print(f"| level {level} | {target} | {when(reached[level]) if level in reached else 'not reached'} |")
+    for number, minutes in restaurants:
+        target = f"{SIXTH[0] // 60}–{SIXTH[1] // 60} h" if number == 6 else ""
+        print(f"| restaurant {number} | {target} | {when(minutes)} |")
 
 
 def main():
@@ -67,6 +87,7 @@ def main():
     parts.append(f'<text x="22" y="{HEIGHT / 2}" font-size="16" text-anchor="middle" fill="#4a2a1c" '
                  f'transform="rotate(-90 22 {HEIGHT / 2})">player level</text>')
     parts.append("</svg>")
+    print_milestones(levels, restaurants)
     svg = target.rsplit(".", 1)[0] + ".svg" if not target.endswith(".png") else None
     text = "\n".join(parts)
     if svg is not None:

@@ -62,6 +62,8 @@ def main():
             level, restaurant = answer["level"], answer["scene"]
             print(f"level {level}, restaurant {restaurant} at {(answer['now'] - start) / 3600000:.2f} h, "
                   f"{answer['coins']} coins; open tasks {open_tasks(ask)}", flush=True)
+            for note in answer.get("notes", []):
+                print("  the bot noted: " + note, flush=True)
         else:
             failures += 1
             print("stuck: " + answer["error"], flush=True)

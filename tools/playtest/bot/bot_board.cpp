@@ -264,20 +264,25 @@ class MakeRoomActivity : public BotActivity {
     const std::vector<MergeTile*> tiles = BoardTiles();
     const std::map<int, int> lacking = LackingDishes();
     MergeTile* lowest = nullptr;
+    // When every dish is wanted by a guest or a task, the lowest of all goes, or the board would stay full.
+    MergeTile* lowestOfAll = nullptr;
+    auto lower = [](MergeTile* tile, MergeTile* than) {
+      return than == nullptr || tile->Dish()->level < than->Dish()->level ||
+             (tile->Dish()->level == than->Dish()->level &&
+              tile->Dish()->config->buildCoin < than->Dish()->config->buildCoin);
+    };
+    const std::set<int> named = DishesTasksAskFor();
     for (MergeTile* tile : tiles) {
       if (tile->State() == TileStateEnum::UNLOCK) return false;
       if (!Producing(*tile) || tile->Dish()->config->type != DishTypeEnum::NORMAL) continue;
-      if (lacking.count(tile->Dish()->id) > 0) continue;  // a guest waits for it
-      if (DishesTasksAskFor().count(tile->Dish()->id) > 0) continue;
       for (MergeTile* other : tiles) {
         if (other != tile && Producing(*other) && tile->Dish()->CanMergeWith(*other->Dish())) return false;
       }
-      if (lowest == nullptr || tile->Dish()->level < lowest->Dish()->level ||
-          (tile->Dish()->level == lowest->Dish()->level &&
-           tile->Dish()->config->buildCoin < lowest->Dish()->config->buildCoin)) {
-        lowest = tile;
-      }
+      if (lower(tile, lowestOfAll)) lowestOfAll = tile;
+      if (lacking.count(tile->Dish()->id) > 0 || named.count(tile->Dish()->id) > 0) continue;
+      if (lower(tile, lowest)) lowest = tile;
     }
+    if (lowest == nullptr) lowest = lowestOfAll;
     if (lowest == nullptr) return false;
     // A guest waits for a dish the board does not make and the coins would buy: any dish may go for it.
     bool wanted = false;

@@ -143,8 +143,15 @@ class SpecialDishActivity : public BotActivity {
   static bool Place(Bot& bot) {
     if (DishConfigMgr::INSTANCE == nullptr || UserSvr::INSTANCE == nullptr) return false;
     const std::int64_t budget = UserSvr::INSTANCE->GetCoin() / kBudgetShare;
+    // Each special dish holds four tiles: one earns well, more only when a task names them.
+    const std::set<int> named = DishesTasksAskFor();
+    int placed = 0;
+    for (const DishConfig* row : DishConfigMgr::INSTANCE->GetUnlockDishConfigList(DishTypeEnum::SPECIAL)) {
+      if (row != nullptr && DishSvr::INSTANCE->CheckExistDish(row->id)) ++placed;
+    }
     for (const DishConfig* row : DishConfigMgr::INSTANCE->GetUnlockDishConfigList(DishTypeEnum::SPECIAL)) {
       if (row == nullptr || row->buildCoin > budget || DishSvr::INSTANCE->CheckExistDish(row->id)) continue;
+      if (placed > 0 && named.count(row->id) == 0) continue;
       // A dish waiting for its materials would hold four tiles for nothing.
       if (MaterialSvr::INSTANCE == nullptr ||
           !MaterialSvr::INSTANCE->CheckMaterialConditionConfigMatch(row->buildNeedMaterial)) {

@@ -25,6 +25,7 @@ namespace {
 constexpr double kTasksEvery = 60.0;
 constexpr double kAfterTap = 0.8;
 constexpr int kMostClaims = 20;
+constexpr int kSpareTiles = 2;
 // A task's button is gold when its reward is ready, red when it only leads to the task.
 constexpr const char* kReadyButton = "texture/ui/btn_gold";
 constexpr const char* kTaskWindow = "TaskWindow";
@@ -50,6 +51,13 @@ int DishToRaise(int level) {
   int bestLevel = 0;
   int bestCost = 0;
   if (TileSvr::INSTANCE == nullptr) return best;
+  // Merging up to level L holds L tiles at the last merge; two more stay free for the guests' dishes. A level the
+  // board has no room for is not chased.
+  int room = 0;
+  TileSvr::INSTANCE->ForEachTile([&](TileData& tile) {
+    if (tile.state == TileStateEnum::UNLOCK || TileStateUtil::IsNormalDish(tile.state)) ++room;
+  });
+  if (level + kSpareTiles > room) return best;
   TileSvr::INSTANCE->ForEachTile([&](TileData& tile) {
     if (!TileStateUtil::IsNormalDish(tile.state) || tile.dishData == nullptr || tile.dishData->config == nullptr)
       return;
