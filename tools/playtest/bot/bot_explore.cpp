@@ -1,6 +1,7 @@
 // Exploration: now and then the bot opens the map, takes home a finished expedition's finds, and sends the next
 // one out for its recipes and materials.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -8,9 +9,12 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/bot_policy.h"
 #include "rules/records/profile/user_svr.h"
+#include "rules/services/dish_svr.h"
 #include "rules/services/explore_area_config_mgr.h"
 #include "rules/services/explore_records.h"
 #include "rules/services/explore_svr.h"
+#include "rules/services/material_config_mgr.h"
+#include "rules/services/material_records.h"
 
 namespace lk {
 namespace {
@@ -20,16 +24,29 @@ constexpr double kAfterTap = 0.8;
 constexpr std::int64_t kBudgetShare = 3;
 constexpr const char* kWindow = "ExploreWindow";
 
-// The area to send the next expedition to, or -1: while a task counts expeditions or recipes the quickest one,
-// else the dearest one the coins allow, which finds the most.
+// Whether an expedition there can still find a recipe of a dish the player lacks.
+bool HoldsMissingRecipe(const ExploreAreaConfig& area) {
+  if (FormulaConfigMgr::INSTANCE == nullptr || DishSvr::INSTANCE == nullptr) return false;
+  return std::any_of(area.formulaIdList.begin(), area.formulaIdList.end(), [](int id) {
+    const FormulaConfig* formula = FormulaConfigMgr::INSTANCE->Get(id);
+    return formula != nullptr && !DishSvr::INSTANCE->IsDishUnlock(formula->dishId);
+  });
+}
+
+// The area to send the next expedition to, or -1: among the areas that can still find a missing recipe (all of
+// them when none can), the quickest while a task counts expeditions or recipes, else the dearest the coins allow.
 int ChooseArea() {
   if (ExploreAreaConfigMgr::INSTANCE == nullptr || UserSvr::INSTANCE == nullptr) return -1;
   const std::int64_t budget = UserSvr::INSTANCE->GetCoin() / kBudgetShare;
   const bool quick = TasksAskForExpeditions();
   int best = -1;
   const ExploreAreaConfig* chosen = nullptr;
+  const bool recipes = std::any_of(
+      ExploreAreaConfigMgr::INSTANCE->GetExploreAreaDataList().begin(),
+      ExploreAreaConfigMgr::INSTANCE->GetExploreAreaDataList().end(),
+      [budget](const ExploreAreaConfig& area) { return area.costCoin <= budget && HoldsMissingRecipe(area); });
   for (const ExploreAreaConfig& area : ExploreAreaConfigMgr::INSTANCE->GetExploreAreaDataList()) {
-    if (area.costCoin > budget) continue;
+    if (area.costCoin > budget || (recipes && !HoldsMissingRecipe(area))) continue;
     if (chosen == nullptr || (quick ? area.costTime < chosen->costTime : area.costCoin > chosen->costCoin)) {
       chosen = &area;
       best = area.id;
