@@ -71,7 +71,8 @@ def main():
                      'fill="#f2b46d" fill-opacity="0.7"/>')
     parts.append(f'<rect x="{x_of(SIXTH[0])}" y="{TOP}" width="{x_of(SIXTH[1]) - x_of(SIXTH[0])}" '
                  f'height="{HEIGHT - TOP - BOTTOM}" fill="#f2b46d" fill-opacity="0.25"/>')
-    parts.append(f'<text x="{x_of(SIXTH[0]) + 6}" y="{TOP + 18}" font-size="14" fill="#8a5a2a">sixth restaurant</text>')
+    parts.append(f'<text x="{x_of(SIXTH[0]) + 6}" y="{HEIGHT - BOTTOM - 10}" font-size="14" fill="#8a5a2a">'
+                 'sixth restaurant</text>')
     for number, minutes in restaurants:
         x = x_of(minutes)
         parts.append(f'<line x1="{x}" y1="{TOP}" x2="{x}" y2="{HEIGHT - BOTTOM}" stroke="#57b37c" '
