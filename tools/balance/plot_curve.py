@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the bot's level-by-time curve (CSV from run_bot.py) beside the target ranges, as an SVG turned into PNG
-by rsvg-convert: level up the side, game time on a logarithmic scale along the bottom."""
+by rsvg-convert: level up the side, game time on a logarithmic scale along the bottom. Prints the milestones as
+a Markdown table for the balance page."""
 
 import csv
 import math
@@ -19,6 +20,25 @@ def x_of(minutes):
     span = math.log10(MAX_MINUTES) - math.log10(MIN_MINUTES)
     share = (math.log10(max(minutes, MIN_MINUTES)) - math.log10(MIN_MINUTES)) / span
     return LEFT + share * (WIDTH - LEFT - RIGHT)
+
+
+def when(minutes):
+    return f"{minutes:.1f} min" if minutes < 120 else f"{minutes / 60:.1f} h"
+
+
+def print_milestones(levels, restaurants):
+    reached = dict(levels)
+    targets = {level: (low, high) for level, low, high in TARGETS}
+    print("| milestone | target | bot |")
+    print("|---|---|---|")
+    for level in [3, 5, 7, 10, 15, 20, 25, 30, 35, 40]:
+        if level in reached or level in targets:
+            low, high = targets.get(level, (None, None))
+            target = f"{low}–{high} min" if low is not None else ""
+            print(f"| level {level} | {target} | {when(reached[level]) if level in reached else 'not reached'} |")
+    for number, minutes in restaurants:
+        target = f"{SIXTH[0] // 60}–{SIXTH[1] // 60} h" if number == 6 else ""
+        print(f"| restaurant {number} | {target} | {when(minutes)} |")
 
 
 def main():
@@ -51,7 +71,8 @@ def main():
                      'fill="#f2b46d" fill-opacity="0.7"/>')
     parts.append(f'<rect x="{x_of(SIXTH[0])}" y="{TOP}" width="{x_of(SIXTH[1]) - x_of(SIXTH[0])}" '
                  f'height="{HEIGHT - TOP - BOTTOM}" fill="#f2b46d" fill-opacity="0.25"/>')
-    parts.append(f'<text x="{x_of(SIXTH[0]) + 6}" y="{TOP + 18}" font-size="14" fill="#8a5a2a">sixth restaurant</text>')
+    parts.append(f'<text x="{x_of(SIXTH[0]) + 6}" y="{HEIGHT - BOTTOM - 10}" font-size="14" fill="#8a5a2a">'
+                 'sixth restaurant</text>')
     for number, minutes in restaurants:
         x = x_of(minutes)
         parts.append(f'<line x1="{x}" y1="{TOP}" x2="{x}" y2="{HEIGHT - BOTTOM}" stroke="#57b37c" '
@@ -67,6 +88,7 @@ def main():
     parts.append(f'<text x="22" y="{HEIGHT / 2}" font-size="16" text-anchor="middle" fill="#4a2a1c" '
                  f'transform="rotate(-90 22 {HEIGHT / 2})">player level</text>')
     parts.append("</svg>")
+    print_milestones(levels, restaurants)
     svg = target.rsplit(".", 1)[0] + ".svg" if not target.endswith(".png") else None
     text = "\n".join(parts)
     if svg is not None:

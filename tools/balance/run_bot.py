@@ -15,6 +15,16 @@ TOP_LEVEL = 40
 LAST_RESTAURANT = 6
 
 
+def open_tasks(ask):
+    """The tasks of the main achievement under way, with their progress: what keeps the player in his restaurant."""
+    achievements = ask("doc Service/main_achievement.json").get("value") or {}
+    for achievement in achievements.values():
+        if achievement.get("status") == 0:
+            return {task: data["currentProgress"] for task, data in achievement.get("tasks", {}).items()
+                    if data.get("status") == 0}
+    return {}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--playtest", default="build/release/playtest")
@@ -51,7 +61,9 @@ def main():
                 rows.append(("restaurant", int(key), (began - start) / 60000 + value))
             level, restaurant = answer["level"], answer["scene"]
             print(f"level {level}, restaurant {restaurant} at {(answer['now'] - start) / 3600000:.2f} h, "
-                  f"{answer['coins']} coins", flush=True)
+                  f"{answer['coins']} coins; open tasks {open_tasks(ask)}", flush=True)
+            for note in answer.get("notes", []):
+                print("  the bot noted: " + note, flush=True)
         else:
             failures += 1
             print("stuck: " + answer["error"], flush=True)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace lk {
 
+class MergeTile;
 class Node;
 class PlayDriver;
 
@@ -32,6 +34,8 @@ class BotEyes {
   Node* Inside(const Node& root, std::string_view name) const;
   // Windows in the order they are drawn, the topmost last; toasts and the network spinner are left out.
   std::vector<OpenWindow> Windows() const;
+  // The topmost window when it is of that class, or null.
+  Node* Top(std::string_view type) const;
   // The tutorial layer that holds the overlay while a guided step runs, or null.
   Node* HardTutorial() const;
 
@@ -58,6 +62,18 @@ class BotHands {
   PlayDriver& driver;
 };
 
+// The dishes that the running main tasks name, to build, merge or harvest; for a task that asks for any dish at
+// a level, the highest dish on the board.
+std::set<int> DishesTasksAskFor();
+
+// Whether a running main task counts exchanges with the trader, or expeditions.
+bool TasksAskForTrades();
+bool TasksAskForExpeditions();
+
+struct Bot;
+// Drags a dish to the bin and confirms the sale.
+bool SellDish(Bot& bot, MergeTile& tile);
+
 // One player's session at the game: eyes, hands, and what the bot remembers between turns.
 struct Bot {
   explicit Bot(PlayDriver& driver);
@@ -71,6 +87,8 @@ struct Bot {
   std::map<std::string, double, std::less<>> lastRun;
   // How often each activity acted, for the answer.
   std::map<std::string, int, std::less<>> acted;
+  // How often the bot answered each kind of window it did not open itself.
+  std::map<std::string, int, std::less<>> answered;
   // What kept the bot from going on (a window it could not close, a step it could not take), once each.
   std::vector<std::string> notes;
 
@@ -78,6 +96,9 @@ struct Bot {
 
   // True at most once every `interval` seconds for the named errand, and then remembers the time.
   bool Due(std::string_view errand, double interval);
+
+  // Closes the topmost window by its close button when it is of that class.
+  void CloseTop(std::string_view type);
 
  private:
   std::int64_t startMs = 0;

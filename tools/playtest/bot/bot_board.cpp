@@ -152,13 +152,20 @@ class UnlockTileActivity : public BotActivity {
   }
 };
 
-// Fills a free tile: first a dish a guest waits for that the board does not make, else the best dish the coins
-// buy with some to spare. The build list scrolls to show the dish's button.
+// Fills a free tile: first a dish a task names, then a dish a guest waits for that the board does not make, else
+// the best dish the coins buy with some to spare. A task's dish merges at once and frees its tile again. The build list
+// scrolls to show the dish's button.
 class BuildActivity : public BotActivity {
  public:
   const char* Name() const override { return "build"; }
   bool Act(Bot& bot) override {
     if (DishConfigMgr::INSTANCE == nullptr || DishSvr::INSTANCE == nullptr) return false;
+    for (const auto& [id, count] : LackingDishes()) {
+      if (!DishSvr::INSTANCE->IsDishUnlock(id)) {
+        bot.Note("a guest orders dish " + std::to_string(id) + ", which is not unlocked, at level " +
+                 std::to_string(UserSvr::INSTANCE != nullptr ? UserSvr::INSTANCE->GetLevel() : 0));
+      }
+    }
     const std::vector<MergeTile*> tiles = BoardTiles();
     int freeTiles = 0;
     std::map<int, int> onBoard;
@@ -183,6 +190,11 @@ class BuildActivity : public BotActivity {
     for (const DishConfig* row : DishConfigMgr::INSTANCE->GetUnlockDishConfigList(DishTypeEnum::NORMAL)) {
       if (row != nullptr && DishSvr::INSTANCE->IsDishUnlock(row->id)) unlocked.push_back(row);
     }
+    // A task names the dish: build it again and again, so that its copies merge up to the task's level.
+    for (int id : DishesTasksAskFor()) {
+      auto it = std::find_if(unlocked.begin(), unlocked.end(), [id](const DishConfig* row) { return row->id == id; });
+      if (it != unlocked.end() && (*it)->buildCoin <= coins / 2) return *it;
+    }
     for (const auto& [id, count] : LackingDishes()) {
       auto it = std::find_if(unlocked.begin(), unlocked.end(), [id](const DishConfig* row) { return row->id == id; });
       if (it != unlocked.end() && onBoard.count(id) == 0 && (*it)->buildCoin <= coins) return *it;
@@ -205,7 +217,14 @@ class BuildActivity : public BotActivity {
 
   static bool Press(Bot& bot, const DishConfig& dish) {
     Node* list = bot.eyes.Find("normalList");
-    if (list == nullptr) return false;
+    if (list == nullptr) {
+      // A guide may have left the bar on the special dishes: the toggle brings the normal ones back.
+      Node* toggle = bot.eyes.Find("SwitchButton");
+      if (toggle == nullptr) return false;
+      bot.hands.Tap(*toggle);
+      bot.hands.Wait(kAfterTap);
+      return true;
+    }
     const Rect shown = list->WorldRect();
     const std::string name = "build" + std::to_string(dish.id);
     Node* button = bot.eyes.Inside(*list, name);
@@ -245,19 +264,25 @@ class MakeRoomActivity : public BotActivity {
     const std::vector<MergeTile*> tiles = BoardTiles();
     const std::map<int, int> lacking = LackingDishes();
     MergeTile* lowest = nullptr;
+    // When every dish is wanted by a guest or a task, the lowest of all goes, or the board would stay full.
+    MergeTile* lowestOfAll = nullptr;
+    auto lower = [](MergeTile* tile, MergeTile* than) {
+      return than == nullptr || tile->Dish()->level < than->Dish()->level ||
+             (tile->Dish()->level == than->Dish()->level &&
+              tile->Dish()->config->buildCoin < than->Dish()->config->buildCoin);
+    };
+    const std::set<int> named = DishesTasksAskFor();
     for (MergeTile* tile : tiles) {
       if (tile->State() == TileStateEnum::UNLOCK) return false;
       if (!Producing(*tile) || tile->Dish()->config->type != DishTypeEnum::NORMAL) continue;
-      if (lacking.count(tile->Dish()->id) > 0) continue;  // a guest waits for it
       for (MergeTile* other : tiles) {
         if (other != tile && Producing(*other) && tile->Dish()->CanMergeWith(*other->Dish())) return false;
       }
-      if (lowest == nullptr || tile->Dish()->level < lowest->Dish()->level ||
-          (tile->Dish()->level == lowest->Dish()->level &&
-           tile->Dish()->config->buildCoin < lowest->Dish()->config->buildCoin)) {
-        lowest = tile;
-      }
+      if (lower(tile, lowestOfAll)) lowestOfAll = tile;
+      if (lacking.count(tile->Dish()->id) > 0 || named.count(tile->Dish()->id) > 0) continue;
+      if (lower(tile, lowest)) lowest = tile;
     }
+    if (lowest == nullptr) lowest = lowestOfAll;
     if (lowest == nullptr) return false;
     // A guest waits for a dish the board does not make and the coins would buy: any dish may go for it.
     bool wanted = false;
@@ -280,14 +305,10 @@ class MakeRoomActivity : public BotActivity {
       return true;
     }
     const std::int64_t rebuild = static_cast<std::int64_t>(lowest->Dish()->config->buildCoin) * 3;
-    if ((lowest->Dish()->level > 1 && !wanted) || DeleteArea::INSTANCE == nullptr || Coins() < rebuild) return false;
-    bot.hands.Drag(from, DeleteArea::INSTANCE->Pos(), 0.6);
-    bot.hands.Wait(0.8);
-    if (Node* yes = bot.eyes.Find("SellDishConfirmWindow/yesBtn")) {
-      bot.hands.Tap(*yes);
-      bot.hands.Wait(0.8);
-    }
-    return true;
+    // A task that asks for a dish's level needs room on the board to merge it up.
+    wanted = wanted || !DishesTasksAskFor().empty();
+    if ((lowest->Dish()->level > 1 && !wanted) || Coins() < rebuild) return false;
+    return SellDish(bot, *lowest);
   }
 };
 
@@ -306,6 +327,17 @@ class OpenBeltActivity : public BotActivity {
 };
 
 }  // namespace
+
+bool SellDish(Bot& bot, MergeTile& tile) {
+  if (DeleteArea::INSTANCE == nullptr) return false;
+  bot.hands.Drag(BotEyes::Centre(tile.GetNode()), DeleteArea::INSTANCE->Pos(), 0.6);
+  bot.hands.Wait(0.8);
+  if (Node* yes = bot.eyes.Find("SellDishConfirmWindow/yesBtn")) {
+    bot.hands.Tap(*yes);
+    bot.hands.Wait(0.8);
+  }
+  return true;
+}
 
 std::unique_ptr<BotActivity> MakeMakeRoomActivity() { return std::make_unique<MakeRoomActivity>(); }
 std::unique_ptr<BotActivity> MakeOpenBeltActivity() { return std::make_unique<OpenBeltActivity>(); }

@@ -59,7 +59,7 @@ LK_PLAY_COMMAND("bot", [](PlayContext& c, const PlayArgs& a) -> nlohmann::json {
       std::string why = "after " + std::to_string(static_cast<int>(limit / 60.0)) + " minutes the player has level " +
                         std::to_string(Level()) + " in restaurant " + std::to_string(Restaurant());
       for (const std::string& note : bot.notes) why += "; " + note;
-      why += "; it did " + nlohmann::json(bot.acted).dump();
+      why += "; it did " + nlohmann::json(bot.acted).dump() + " and answered " + nlohmann::json(bot.answered).dump();
       throw PlayError(why);
     }
     if (policy.Turn(bot).empty()) bot.hands.Wait(kIdleSeconds);
@@ -72,6 +72,7 @@ LK_PLAY_COMMAND("bot", [](PlayContext& c, const PlayArgs& a) -> nlohmann::json {
           {"diamonds", UserSvr::INSTANCE != nullptr ? UserSvr::INSTANCE->GetDiamond() : 0},
           {"gameMinutes", Round(bot.Seconds() / 60.0)},
           {"acted", bot.acted},
+          {"answered", bot.answered},
           {"notes", bot.notes}};
 });
 

@@ -77,6 +77,11 @@ std::vector<BotEyes::OpenWindow> BotEyes::Windows() const {
   return open;
 }
 
+Node* BotEyes::Top(std::string_view type) const {
+  const auto windows = Windows();
+  return !windows.empty() && windows.back().type == type ? windows.back().node : nullptr;
+}
+
 Node* BotEyes::HardTutorial() const { return Find("GameTutorial/hardTutorial"); }
 
 glm::vec2 BotEyes::Centre(const Node& node) { return node.LocalToWorld(node.LocalRect().Center()); }
@@ -109,6 +114,17 @@ bool Bot::Due(std::string_view errand, double interval) {
   if (it != lastRun.end() && Seconds() - it->second < interval) return false;
   lastRun[std::string(errand)] = Seconds();
   return true;
+}
+
+void Bot::CloseTop(std::string_view type) {
+  Node* window = eyes.Top(type);
+  if (window == nullptr) return;
+  if (Node* close = eyes.Inside(*window, "closeBtn")) {
+    hands.Tap(*close);
+  } else {
+    hands.Back();
+  }
+  hands.Wait(0.8);
 }
 
 }  // namespace lk

@@ -8,7 +8,8 @@ BotPolicy BotPolicy::Standard() {
   BotPolicy policy;
   for (auto make : {MakeStoryActivity, MakeTutorialActivity, MakeWindowActivity, MakePayActivity, MakeHarvestActivity,
                     MakeMergeActivity, MakeUnlockRoomActivity, MakeUnlockTileActivity, MakeOpenBeltActivity,
-                    MakeTaskActivity, MakeBuildActivity, MakeMakeRoomActivity}) {
+                    MakeTaskActivity, MakeBuildActivity, MakeSpecialDishActivity, MakeBusinessActivity,
+                    MakeExploreActivity, MakeTraderActivity, MakeMakeRoomActivity}) {
     policy.activities.push_back(make());
   }
   return policy;

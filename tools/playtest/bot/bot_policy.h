@@ -42,5 +42,9 @@ std::unique_ptr<BotActivity> MakeBuildActivity();
 std::unique_ptr<BotActivity> MakeMakeRoomActivity();
 std::unique_ptr<BotActivity> MakeOpenBeltActivity();
 std::unique_ptr<BotActivity> MakeTaskActivity();
+std::unique_ptr<BotActivity> MakeSpecialDishActivity();
+std::unique_ptr<BotActivity> MakeBusinessActivity();
+std::unique_ptr<BotActivity> MakeExploreActivity();
+std::unique_ptr<BotActivity> MakeTraderActivity();
 
 }  // namespace lk

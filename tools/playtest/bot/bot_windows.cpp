@@ -49,6 +49,7 @@ class WindowActivity : public BotActivity {
     }
     const BotEyes::OpenWindow& top = windows.back();
     if (top.type == "OpenSceneAnimation") return false;  // the story has its own activity
+    ++bot.answered[top.type];
     if (top.type != stuckOn) {
       stuckOn = top.type;
       taps = 0;
