@@ -70,7 +70,8 @@ void Answer(bool ok, std::int64_t now, const nlohmann::json& extra, const std::s
   } else {
     line["error"] = error;
   }
-  std::cout << line.dump() << std::endl;
+  // What the game logged may hold bytes that a server sent, which need not be UTF-8.
+  std::cout << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
 }
 
 lk::PlayArgs Split(const std::string& rest) {

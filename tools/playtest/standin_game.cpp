@@ -54,6 +54,7 @@ class PlaytestGame : public Game {
   }
   Engine& GetEngine() override { return app->GetEngine(); }
   void Quit() override { app->Quit(); }
+  std::string SceneName() const override { return MainManager::CUR_SCENE.value_or(""); }
 
   StandinWorld world;
   std::unique_ptr<Application> app;
@@ -181,6 +182,11 @@ void StandinControl::RandomOutcome(int which) {
   } else {
     sdk.SetPayOutcome(kPays[(which - 4) % 4]);
   }
+}
+
+StandinGameServer* StandinControl::GameServer() {
+  if (current == nullptr || current->world.Host() == nullptr) return nullptr;
+  return &current->world.Host()->GameServer();
 }
 
 }  // namespace lk
