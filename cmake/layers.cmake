@@ -15,7 +15,8 @@ if(LK_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "LK_FUZZ needs clang")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      "SHELL:-include ${CMAKE_SOURCE_DIR}/tests/fuzz/clang_deduction.h")
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -64,8 +64,11 @@ class Playtest:
             args += ["--now", str(now)]
         if settings:
             args += ["--settings", settings]
-        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log or subprocess.DEVNULL,
-                                     text=True, bufsize=1)
+        # What the sanitizers say goes to a file beside the data, and into the error when the process ends.
+        self.errors = os.path.join(data, "stderr.txt")
+        with open(self.errors, "ab") as err:
+            self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log or err,
+                                         text=True, bufsize=1)
 
     def send(self, line):
         self.proc.stdin.write(line + "\n")
@@ -83,7 +86,9 @@ class Playtest:
 
     def exit_note(self):
         code = self.proc.wait(timeout=60)
-        return " (exit %d)" % code
+        with open(self.errors, errors="replace") as err:
+            said = [line.strip() for line in err if "runtime error" in line or "ERROR: AddressSanitizer" in line]
+        return " (exit %d%s)" % (code, ": " + said[-1][-300:] if said else "")
 
     def quit(self):
         try:
@@ -352,14 +357,16 @@ def check_documents(args, f, work):
     original = docs_before_start(pt)
     pt.quit()
     keys = [k for k in KEYS if original[k] is not None]
-    if not args.long:
-        keys = [k for k in keys if k in ("Service/user.json", "Service/merge_tile.json", "Service/prop.json",
-                                         "Service/trade_order.json")]
+    # The short form: the documents whose damage once stopped the game, and two common ones cut short.
+    short = {("Service/user.json", "extreme 2147483647"), ("Service/time_filter.json", "extreme 9223372036854775807"),
+             ("Service/dish_achievement_value.json", "extreme 2147483647"),
+             ("Service/guest_achievement_value.json", "extreme -2147483648"), ("Service/user.json", "cut"),
+             ("Service/merge_tile.json", "cut")}
     cases = 0
     for key in keys:
         text = json.dumps(original[key])
         for kind, bad in damaged(text):
-            if not args.long and kind not in ("cut", "extreme 2147483647"):
+            if not args.long and (key, kind) not in short:
                 continue
             cases += 1
             data = copy_save(save, work, "docs")
