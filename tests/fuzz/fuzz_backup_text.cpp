@@ -6,12 +6,18 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/log.h"
+
 #include "foundation/json/json_util.h"
 #include "rules/backup/backup_framing.h"
 #include "rules/backup/game_data.h"
 #include "rules/proto/GameData.pb.h"
+#include "rules/records/model/record_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The readers log what they refuse; a run of millions of inputs keeps that out of the way.
+  static const bool quiet = (lk::Log::SetEnabled(false), lk::Log::ToFile("/dev/null"), true);
+  (void)quiet;
   // The first four bytes are the length sent beside the text.
   if (size < 4) return 0;
   std::int32_t sentLength = 0;

@@ -6,10 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/log.h"
+
 #include "rules/online/server/server_dtos.h"
 #include "screens/panels/profile/redeem_code_reward.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The readers log what they refuse; a run of millions of inputs keeps that out of the way.
+  static const bool quiet = (lk::Log::SetEnabled(false), lk::Log::ToFile("/dev/null"), true);
+  (void)quiet;
   if (size < 4) return 0;
   lk::RedeemCodeRewardDTO answer;
   std::memcpy(&answer.dataLength, data, sizeof answer.dataLength);

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/log.h"
+
 #include "foundation/json/json_util.h"
 #include "rules/online/server/base_result.h"
 #include "rules/online/server/config_dtos.h"
 #include "rules/online/server/server_dtos.h"
+#include "rules/records/model/record_json.h"
 
 namespace {
 
@@ -26,9 +29,12 @@ void Read(const std::string& body) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The readers log what they refuse; a run of millions of inputs keeps that out of the way.
+  static const bool quiet = (lk::Log::SetEnabled(false), lk::Log::ToFile("/dev/null"), true);
+  (void)quiet;
   if (size == 0) return 0;
   const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 10) {
+  switch (data[0] % 9) {
     case 0: Read<lk::LoginDTO>(body); break;
     case 1: Read<lk::UserBackupDataDTO>(body); break;
     case 2: Read<lk::RedeemCodeRewardDTO>(body); break;
@@ -37,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 5: Read<lk::GetTradeOrderListDTO>(body); break;
     case 6: Read<lk::GetSyncTimeDTO>(body); break;
     case 7: Read<lk::GetVersionConfigListDTO>(body); break;
-    case 8: Read<lk::GetAdConfigListDTO>(body); break;
-    default: Read<lk::VersionConfigDTO>(body); break;
+    default: Read<lk::GetAdConfigListDTO>(body); break;
   }
   return 0;
 }

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
 #include <vector>
+#include "engine/core/log.h"
 
 #include "foundation/json/json_util.h"
 #include "rules/backup/game_data.h"
+#include "rules/records/model/record_json.h"
 
 namespace {
 
@@ -22,6 +25,9 @@ void Read(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The readers log what they refuse; a run of millions of inputs keeps that out of the way.
+  static const bool quiet = (lk::Log::SetEnabled(false), lk::Log::ToFile("/dev/null"), true);
+  (void)quiet;
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   switch (data[0] % 8) {
