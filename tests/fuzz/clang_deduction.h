@@ -2,7 +2,7 @@
 
 // Put before every file of the fuzzing build: clang before 17 deduces no aggregate's template arguments, so the
 // record field lists need their deduction spelled out.
-#include "foundation/json/json_fields.h"
+#include "../../src/foundation/json/json_fields.h"
 
 namespace lk {
 

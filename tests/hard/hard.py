@@ -230,16 +230,15 @@ def normal(value):
     """A document as its meaning goes: the order of a list of records is not kept state, an inventory entry
     counting nothing is the same as none (a look-up makes one without changing what is stored), and a document
     never written is the same as one that holds nothing."""
-    if value in ([], {}) or (isinstance(value, dict) and all(v in ([], {}) for v in value.values())):
-        return None
     if isinstance(value, dict):
-        return {k: normal(v) for k, v in value.items()}
+        value = {k: normal(v) for k, v in value.items()}
+        return None if all(v is None for v in value.values()) else value
     if isinstance(value, list):
         items = [normal(v) for v in value
-                 if not (isinstance(v, dict) and v.get("num") == 0 and len(v) == 2)]
+                 if not (isinstance(v, dict) and len(v) == 2 and (v.get("num") == 0 or v.get("number") == 0))]
         if all(isinstance(v, dict) for v in items):
             items.sort(key=lambda v: json.dumps(v, sort_keys=True))
-        return items
+        return items or None
     return value
 
 
