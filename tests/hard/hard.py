@@ -513,7 +513,8 @@ def check_disk(args, f, work):
             pt.ok("monkey 50 %d" % round_)
             pt.ok("away 1")  # a pause writes everything: the store and the services agree from here
             before = docs_before_start(pt)
-            first = pt.ok("state")["docs"]
+            begun = pt.ok("state")
+            first = begun["docs"]
             refused0 = pt.ok("disk full")["refusedWrites"]
             answer = pt.send("monkey %d %d" % (2000 if args.long else 300, round_))
             f.check(answer.get("ok"), what + ": play stopped on a full disk: " + str(answer.get("error")))
@@ -523,7 +524,8 @@ def check_disk(args, f, work):
             f.check(refused > 0, what + ": no write was refused")
             f.check(full == before, what + ": the store changed while the disk was full")
             # The writes work again: the rotation writes what waited, with no pause to help it.
-            snapshots = []
+            # What the store held before the disk filled counts as old: a document still as it was then is lost.
+            snapshots = [{"frame": begun["frame"], "docs": first}]
             for _ in range(12):
                 pt.ok("wait 0.25")
                 state = pt.ok("state")
