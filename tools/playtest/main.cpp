@@ -90,7 +90,10 @@ int main(int argc, char** argv) {
   options.footer(
       "Commands, one to a line, each answered by a line of JSON: wait S, until NAME [S], tap TARGET, drag TARGET "
       "TARGET [S], type TEXT, back, away S, ui, doc KEY, put KEY JSON, shot FILE, sdk ..., server up|down, requests, "
-      "problems, stats S, monkey STEPS, quit, kill, restart (quits and starts again on the same data), and bot LEVEL "
+      "problems, stats S, monkey STEPS [SEED], state (what the services hold, unsaved), fault KIND [PATH] [SKIP] "
+      "[COUNT] "
+      "(drop, error, late, garbage or none: the stand-in server's next answers go wrong), disk full|ok, quit, kill, "
+      "restart (quits and starts again on the same data), and bot LEVEL "
       "[MINUTES] or bot scene N [MINUTES] (plays as a free player by taps and drags until that level or restaurant; "
       "answers the game minutes at which each level and restaurant was reached).");
   std::string dataDir;
