@@ -17,6 +17,7 @@
 #include "foundation/util/random_util.h"
 #include "foundation/util/resource_util.h"
 #include "foundation/util/version_util.h"
+#include "presentation/ui/window_mgr.h"
 #include "rules/online/sdk/platform.h"
 #include "rules/online/server/config_dtos.h"
 
@@ -103,6 +104,13 @@ void Application::Quit() {
   if (!engine->Http().Finish(QUIT_WAIT_SECONDS)) {
     Log::Warning("requests still open after {0} s at quit", QUIT_WAIT_SECONDS);
   }
+}
+
+std::string Application::SceneName() const { return MainManager::CUR_SCENE.value_or(""); }
+
+std::vector<std::string> Application::OpenWindows() const {
+  if (WindowMgr::INSTANCE == nullptr) return {};
+  return WindowMgr::INSTANCE->OpenWindowNames();
 }
 
 void Application::InitClients() {

@@ -37,6 +37,8 @@ class Application : public Game {
   Engine& GetEngine() override;
   // Saves, sends what is pending and waits for it (at most five seconds in all), while everything is alive.
   void Quit() override;
+  std::string SceneName() const override;
+  std::vector<std::string> OpenWindows() const override;
 
   // The steps of the login scene's one-time set-up that need what only the application holds.
   void InitClients();

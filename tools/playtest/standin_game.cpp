@@ -54,7 +54,8 @@ class PlaytestGame : public Game {
   }
   Engine& GetEngine() override { return app->GetEngine(); }
   void Quit() override { app->Quit(); }
-  std::string SceneName() const override { return MainManager::CUR_SCENE.value_or(""); }
+  std::string SceneName() const override { return app->SceneName(); }
+  std::vector<std::string> OpenWindows() const override { return app->OpenWindows(); }
 
   StandinWorld world;
   std::unique_ptr<Application> app;

@@ -131,8 +131,12 @@ void Image::DrawSimple(DrawList& list, const Texture* texture, const Sprite& cur
 }
 
 void Image::DrawSliced(DrawList& list, const Texture* texture, const Sprite& current, Color tint, BlendMode blend) {
+  DrawSlicedIn(list, texture, current, GetNode().LocalRect(), tint, blend);
+}
+
+void Image::DrawSlicedIn(DrawList& list, const Texture* texture, const Sprite& current, const Rect& rect, Color tint,
+                         BlendMode blend) {
   const Node& node = GetNode();
-  const Rect rect = node.LocalRect();
   const UvRect uv = UvOf(current, texture);
   const glm::vec2 uvPerPixel = (uv.max - uv.min) / current.pixelSize;
   // Borders in canvas pixels: left, top, right, bottom; shrunk together when the rectangle is too small.
@@ -180,6 +184,12 @@ void Image::DrawFilled(DrawList& list, const Texture* texture, const Sprite& cur
     part.size[axis] = rect.size[axis] * fillAmount;
     if (fillOrigin == 1) {
       part.min[axis] = rect.Max()[axis] - part.size[axis];
+    }
+    // A bar with rounded ends keeps them: the filled part is drawn nine-sliced, so it grows from a short pill
+    // instead of showing a stretched cut of the whole picture.
+    if (current.Sliced()) {
+      DrawSlicedIn(list, texture, current, part, tint, blend);
+      return;
     }
     const glm::vec2 corners[4] = {node.LocalToWorld(part.min), node.LocalToWorld({part.Max().x, part.min.y}),
                                   node.LocalToWorld(part.Max()), node.LocalToWorld({part.min.x, part.Max().y})};

@@ -10,6 +10,7 @@ namespace lk {
 
 struct Sprite;
 class Texture;
+struct Rect;
 
 // A picture in its node's rectangle: stretched, nine-sliced by the sprite's borders, or filled part-way
 // (horizontally, vertically or radially) for bars and timers. Without a sprite it is a plain coloured
@@ -45,6 +46,8 @@ class Image : public Graphic {
   const Sprite& CurrentSprite(DrawList& list);
   void DrawSimple(DrawList& list, const Texture* texture, const Sprite& sprite, Color tint, BlendMode blend);
   void DrawSliced(DrawList& list, const Texture* texture, const Sprite& sprite, Color tint, BlendMode blend);
+  void DrawSlicedIn(DrawList& list, const Texture* texture, const Sprite& sprite, const Rect& rect, Color tint,
+                    BlendMode blend);
   void DrawFilled(DrawList& list, const Texture* texture, const Sprite& sprite, Color tint, BlendMode blend);
   float FlashIntensity() const;
 

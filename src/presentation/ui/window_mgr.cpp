@@ -157,6 +157,17 @@ void WindowMgr::CheckResumeAction(int /*ms*/) {
   ResumeAction();
 }
 
+std::vector<std::string> WindowMgr::OpenWindowNames() const {
+  std::vector<std::string> names;
+  for (const Node* layer : {layer1.Get(), layer2.Get()}) {
+    if (layer == nullptr) continue;
+    for (const std::unique_ptr<Node>& child : layer->Children()) {
+      if (child->GetComponent<WindowBase>() != nullptr) names.push_back(child->Name());
+    }
+  }
+  return names;
+}
+
 std::string WindowMgr::GetShowingCareWindowName() const {
   if (showingCareWindowList.empty()) {
     return "null";

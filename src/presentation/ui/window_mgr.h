@@ -81,6 +81,8 @@ class WindowMgr : public Component, public SingleInstance<WindowMgr> {
   bool IsPausing() const { return isPausing; }
   std::size_t CareWindowCount() const { return showingCareWindowList.size(); }
   std::string GetShowingCareWindowName() const;
+  // The windows open now on either layer, care or not, by name, in the order they opened.
+  std::vector<std::string> OpenWindowNames() const;
   WindowQueue& Queue() { return windowQueue; }
 
   void Bind(Binder& bind) override;

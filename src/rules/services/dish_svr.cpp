@@ -28,6 +28,14 @@ namespace {
 // A building dish has no production time; it counts as all but idle.
 constexpr float BUILDING_DISH_PRODUCE_MS = 100000000.0f;
 
+// Loaded and imported lists alike: the inventory in id order, each unlocked dish once and in order.
+void Tidy(std::vector<DishInventoryData>& inventory, std::vector<int>& unlockDishIds) {
+  std::stable_sort(inventory.begin(), inventory.end(),
+                   [](const DishInventoryData& a, const DishInventoryData& b) { return a.dishId < b.dishId; });
+  std::sort(unlockDishIds.begin(), unlockDishIds.end());
+  unlockDishIds.erase(std::unique(unlockDishIds.begin(), unlockDishIds.end()), unlockDishIds.end());
+}
+
 int StudyBonus(int dishId, int origin) {
   return DishStudySvr::INSTANCE != nullptr ? DishStudySvr::INSTANCE->GetAppendNum(dishId, origin) : 0;
 }
@@ -62,11 +70,8 @@ DishSvr::~DishSvr() {
 void DishSvr::RealInit() {
   dishInventoryDataList = LoadSvrDocument<std::vector<DishInventoryData>>(SvrSavePathConfig::DISH_INVENTORY)
                               .value_or(std::vector<DishInventoryData>{});
-  std::stable_sort(dishInventoryDataList.begin(), dishInventoryDataList.end(),
-                   [](const DishInventoryData& a, const DishInventoryData& b) { return a.dishId < b.dishId; });
   unlockDishIdList = LoadSvrDocument<std::vector<int>>(SvrSavePathConfig::UNLOCK_DISH).value_or(std::vector<int>{});
-  std::sort(unlockDishIdList.begin(), unlockDishIdList.end());
-  unlockDishIdList.erase(std::unique(unlockDishIdList.begin(), unlockDishIdList.end()), unlockDishIdList.end());
+  Tidy(dishInventoryDataList, unlockDishIdList);
   dishHighestLevelMap =
       LoadSvrDocument<std::map<int, int>>(SvrSavePathConfig::DISH_HIGHEST_LEVEL).value_or(std::map<int, int>{});
   RunStartChecks();
@@ -94,10 +99,8 @@ bool DishSvr::CollectDocuments(DocumentBatch& batch) {
 void DishSvr::Recovery(std::vector<DishInventoryData> inventory, std::vector<int> unlockDishIds,
                        std::map<int, int> highestLevels) {
   dishInventoryDataList = std::move(inventory);
-  std::stable_sort(dishInventoryDataList.begin(), dishInventoryDataList.end(),
-                   [](const DishInventoryData& a, const DishInventoryData& b) { return a.dishId < b.dishId; });
   unlockDishIdList = std::move(unlockDishIds);
-  std::sort(unlockDishIdList.begin(), unlockDishIdList.end());
+  Tidy(dishInventoryDataList, unlockDishIdList);
   dishHighestLevelMap = std::move(highestLevels);
   RunStartChecks();
   MarkSave();

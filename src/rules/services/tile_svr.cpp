@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/events/refresh_event_holder.h"
 #include "foundation/json/json_util.h"
 #include "foundation/util/log.h"
 #include "foundation/util/random_util.h"
@@ -75,6 +76,7 @@ TileSvr::TileSvr() : AbstractSvr(SvrKind::TILE) {
 TileSvr::~TileSvr() {
   SvrLinks::Get().offlineEarningCoin = nullptr;
   UserEventHolder::ON_LEVEL_CHANGE.Remove(this, &TileSvr::OnLevelChange);
+  RefreshEventHolder::ON_GAME_PAUSE.Remove(this, &TileSvr::OnGamePause);
 }
 
 void TileSvr::RealInit() {
@@ -82,7 +84,17 @@ void TileSvr::RealInit() {
   LoadTiles();
 }
 
-void TileSvr::AddEvent() { UserEventHolder::ON_LEVEL_CHANGE.Add(this, &TileSvr::OnLevelChange); }
+void TileSvr::AddEvent() {
+  UserEventHolder::ON_LEVEL_CHANGE.Add(this, &TileSvr::OnLevelChange);
+  // Runs before the main service's flush, which subscribes after every service.
+  RefreshEventHolder::ON_GAME_PAUSE.Add(this, &TileSvr::OnGamePause);
+}
+
+void TileSvr::OnGamePause() {
+  // The board and the belt change their tiles between ticks (a purchase, a sale, a merge, a move) without telling
+  // this service; the tick marks them a second later. A pause or a quit must not lose what the player just did.
+  MarkSave();
+}
 
 void TileSvr::LoadTiles() {
   mergeTileDataList = LoadSvrDocument<std::vector<std::shared_ptr<MergeTileData>>>(SvrSavePathConfig::MERGE_TILE)

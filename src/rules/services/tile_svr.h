@@ -40,6 +40,8 @@ class TileSvr : public AbstractSvr, public SingleInstance<TileSvr> {
 
   void OnEachRefresh(int ms);
   void OnLevelChange(int level);
+  // Marks the tiles, so that the flush at a pause writes them as they are.
+  void OnGamePause();
 
   const std::vector<std::shared_ptr<MergeTileData>>& GetMergeTileList() const { return mergeTileDataList; }
   const std::vector<std::shared_ptr<ConveyorTileData>>& GetConveyorTileList() const { return conveyorTileDataList; }

@@ -20,9 +20,25 @@ ProductConfig::ProductConfig(const ProductDTO& dto)
       itemConfig(JsonUtil::ToObject<ItemConfig>(dto.itemConfig)),
       canBuyTime(dto.canBuyTime) {}
 
+namespace {
+
+// Something missing sorts before what is there, and two missing ones are equal, so that any two products answer
+// the same question both ways round and a sort can rely on it.
+int CompareMissing(bool mineMissing, bool theirsMissing) {
+  if (mineMissing == theirsMissing) {
+    return 0;
+  }
+  return mineMissing ? -1 : 1;
+}
+
+}  // namespace
+
 int ProductConfig::CompareTo(const ProductConfig* other) const {
-  if (other == nullptr || !other->itemConfig || !itemConfig) {
+  if (other == nullptr) {
     return 1;
+  }
+  if (!itemConfig || !other->itemConfig) {
+    return CompareMissing(!itemConfig, !other->itemConfig);
   }
   const ItemConfig& a = *itemConfig;
   const ItemConfig& b = *other->itemConfig;
@@ -35,7 +51,7 @@ int ProductConfig::CompareTo(const ProductConfig* other) const {
   const PropConfig* propA = PropConfigMgr::INSTANCE != nullptr ? PropConfigMgr::INSTANCE->Get(a.id) : nullptr;
   const PropConfig* propB = PropConfigMgr::INSTANCE != nullptr ? PropConfigMgr::INSTANCE->Get(b.id) : nullptr;
   if (propA == nullptr || propB == nullptr) {
-    return 1;
+    return CompareMissing(propA == nullptr, propB == nullptr);
   }
   const int indexA = PropData::GetPropSortIndex(static_cast<int>(propA->type));
   const int indexB = PropData::GetPropSortIndex(static_cast<int>(propB->type));

@@ -50,7 +50,8 @@ struct ProductConfig {
   ProductConfig() = default;
   // A server product; its item text that cannot be read leaves no item.
   explicit ProductConfig(const ProductDTO& dto);
-  // By item kind; props by their sort index and validity, other kinds by id.
+  // By item kind; props by their sort index and validity, other kinds by id. A product without an item, or a prop
+  // without its row, comes first.
   int CompareTo(const ProductConfig* other) const;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "presentation/events/tile_event_holder.h"
+#include "presentation/ui/click_once_button.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/tile_windows.h"
 #include "presentation/ui/window_base.h"
@@ -128,6 +129,10 @@ void ButtonEntryClickEvent::OnDestroy() {
 
 void ButtonEntryClickEvent::Unlock(Gate& gate) {
   gate.button->SetInteractable(true);
+  // A locked button stays still under the finger; an open one answers with a punch.
+  if (auto* punch = gate.button->GetNode().GetComponent<ScaleButton>()) {
+    punch->scale = UNLOCKED_PUNCH;
+  }
   gate.unlockText->GetNode().SetActive(false);
   gate.nameText->GetNode().SetActive(true);
   gate.lock->SetActive(false);

@@ -481,6 +481,7 @@ void MergeTile::OnBeginDrag(PointerEvent& event) {
   }
   StopCanHarvestAnim();
   isDragging = true;
+  draggedDish = data->dishData;
   Node& picture = dishImg->GetNode();
   originSiblingIndex = picture.SiblingIndex();
   picture.SetParent(&DragTileParent::INSTANCE->GetNode(), true);
@@ -518,11 +519,19 @@ void MergeTile::OnEndDrag(PointerEvent& event) {
   if (!isDragging) {
     return;
   }
-  // A dish that left the tile while the finger held its picture (a sale, a one-click merge) finds no move,
-  // merge or swap below: the picture goes home and the drag still ends.
   OnDrag(event);
   isDragging = false;
   PutPictureBack();
+  std::shared_ptr<DishData> lifted = std::move(draggedDish);
+  draggedDish.reset();
+  // The dish left the tile while the finger held its picture (a sale, a one-click merge, a dish moved in):
+  // nothing is dropped, the picture goes home and the drag still ends.
+  if (!CanDrag() || Dish() != lifted) {
+    Log::Info("the lifted dish left tile {0}", data ? data->id : -1);
+    MoveToOrigin();
+    TileEventHolder::ON_TILE_DRAG_END.Raise(data);
+    return;
+  }
   const glm::vec2 p = DragTargetWorldPos();
   MergeTileMgr* mgr = MergeTileMgr::INSTANCE;
   MergeTile* target = mgr != nullptr ? mgr->FindTileByWorldPos(p) : nullptr;

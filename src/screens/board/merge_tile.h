@@ -133,6 +133,8 @@ class MergeTile : public Component,
   std::size_t originSiblingIndex = 0;
   glm::vec2 diffWorldPos{0.0f};
   bool isDragging = false;
+  // The dish the finger lifted; the drop acts only while the tile still holds it.
+  std::shared_ptr<DishData> draggedDish;
 };
 
 }  // namespace lk

@@ -1,5 +1,6 @@
 #include "screens/board/normal_dish_windows.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/image.h"
@@ -109,13 +110,23 @@ void NormalDishProducingWindow::AddEvent() {
   deleteBtn->onClick.Add(this, [this] { OpenSellConfirm(); });
 }
 
+// Whole seconds, as the window always showed them; a dish quicker than a second shows tenths, never "0".
+std::string NormalDishProducingWindow::ProduceSeconds(int prodMs) {
+  constexpr int MS_PER_SECOND = 1000;
+  constexpr int MS_PER_TENTH = 100;
+  if (prodMs >= MS_PER_SECOND) {
+    return std::to_string(prodMs / MS_PER_SECOND);
+  }
+  return "0." + std::to_string(std::max(1, prodMs / MS_PER_TENTH));
+}
+
 void NormalDishProducingWindow::InitView() {
   const DishConfig& config = dishData->Config();
   SetTitle(config.name);
   dishImage->SetSprite(BoardSprites::Dish(config, dishData->level));
   dishLvText->SetText("Lv" + std::to_string(dishData->level));
   tipsText->SetKeyWithParam("dish_detail_tip_produce_cost",
-                            {{std::to_string(dishData->CurProdMs() / 1000), false}, {config.name, true}});
+                            {{ProduceSeconds(dishData->CurProdMs()), false}, {config.name, true}});
   fullUpNumText->SetKeyWithNonLocalizationParam("dish_detail_btn_fill", {std::to_string(FILL_UP_DIAMOND)});
 }
 
@@ -127,6 +138,8 @@ void NormalDishProducingWindow::CountDownRefresh() {
   producing->SetActive(!full);
   timeText->GetNode().SetActive(!full);
   produced->SetActive(full);
+  // A full dish has nothing to fill: the button greys out.
+  fillUpBtn->SetInteractable(!full);
 }
 
 void NormalDishProducingWindow::OnFillUp() {

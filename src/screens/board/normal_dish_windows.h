@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/handle.h"
 #include "screens/board/dish_detail_window_base.h"
 
@@ -40,6 +42,8 @@ class NormalDishProducingWindow : public DishDetailWindowBase {
  public:
   void Bind(Binder& bind) override;
   void AddEvent() override;
+  // The time one portion takes, as the tip shows it.
+  static std::string ProduceSeconds(int prodMs);
 
  protected:
   void InitView() override;

@@ -23,6 +23,8 @@
 #include "presentation/ui/window_registry.h"
 #include "rules/events/achievement_event.h"
 #include "rules/events/user_event_holder.h"
+#include "rules/online/sdk/analysis_event.h"
+#include "rules/online/sdk/analysis_mgr.h"
 #include "rules/records/enums/environment_enum.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/records/service/main_svr.h"
@@ -80,7 +82,11 @@ void CoinUI::RefreshCoin(int coin) { coinText->SetText(NumUtil::ConvertNumber(co
 
 glm::vec2 CoinUI::FlyPos() const { return glm::vec2(coinImg->GetNode().WorldPosition()); }
 
-void CoinUI::OnClickCoin() { OpenIfRegistered("BankWindow"); }
+void CoinUI::OnClickCoin() {
+  AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::CLICK_COIN_SHOP, "");
+  Log::Info("open the bank on its coin tab from the coin counter");
+  OpenIfRegistered("BankWindow");
+}
 
 // -- Diamonds --
 
@@ -95,6 +101,9 @@ void DiamondUI::Start() {
   AnimEvent::ON_DIAMOND_CHANGE_ANIM_END.Add(this, &DiamondUI::RefreshDiamondAnim);
   if (diamondBtn) {
     diamondBtn->onClick.Add(this, [] {
+      Log::Info("open the bank on its diamond tab from the diamond counter");
+      AnalysisMgr::SendShowRewardPageEvent(Analysis::RewardEvent::GLOD_SUPPLEMENT);
+      AnalysisMgr::SendShowRewardAdBtnEvent(Analysis::RewardEvent::GLOD_SUPPLEMENT);
       if (WindowMgr::INSTANCE != nullptr && WindowRegistry::Find("BankWindow") != nullptr) {
         if (auto* bank = dynamic_cast<IDiamondTab*>(WindowMgr::INSTANCE->ShowByName("BankWindow"))) {
           bank->DiamondTagButton();
@@ -277,6 +286,7 @@ void TopUserBar::RefreshAndCheckFirstFinishMainAchievementTask() {
 void TopUserBar::OnClickAvatar() { OpenIfRegistered("UserDetailWindow"); }
 
 void TopUserBar::OnClickAchievement() {
+  AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::OPEN_ACHIEVEMENT_PAGE, "");
   Log::Info("open the task window from the achievement area");
   OpenIfRegistered("TaskWindow");
   firstAchievementFinishTips->SetActive(false);

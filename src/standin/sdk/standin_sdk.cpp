@@ -15,10 +15,20 @@
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "foundation/localization/localization_mgr.h"
 #include "standin/standin_uuid_storage.h"
 #include "standin/zt_token.h"
 
 namespace lk {
+
+// What one sheet says: its title, its message and its two buttons.
+struct SheetTexts {
+  std::string title;
+  std::string message;
+  std::string finish;
+  std::string cancel;
+};
+
 namespace {
 
 constexpr const char* kAdReceiver = "ZeltoAdMgr";
@@ -44,6 +54,55 @@ std::string FormValue(const std::string& text) {
     }
   }
   return out;
+}
+
+// The sheets speak the game's language as a device's dialogs speak the device's: Chinese for either Chinese (and
+// before any language table is loaded), English for every other.
+bool ChineseSheets() {
+  const LanguageEnum language = LocalizationMgr::INSTANCE.CurLanguageEnum();
+  return language == LanguageEnum::CHINESE_TRADITIONAL || language == LanguageEnum::CHINESE_SIMPLIFIED ||
+         language == LanguageEnum::UNKNOWN;
+}
+
+SheetTexts RewardAdTexts() {
+  if (ChineseSheets()) {
+    return {"廣告（模擬）",
+            "這裡會播放一段廣告影片。\n這是模擬畫面：沒有真的廣告，也不會收取任何費用。\n看完可以領取獎勵。", "看完了",
+            "關閉"};
+  }
+  return {"Advertisement (stand-in)",
+          "A video advertisement would play here.\nThis is a stand-in: there is no real advertisement and nothing is "
+          "charged.\nWatch it to the end for the reward.",
+          "Watched", "Close"};
+}
+
+SheetTexts FullScreenAdTexts() {
+  if (ChineseSheets()) {
+    return {"全螢幕廣告（模擬）", "這裡會顯示一則全螢幕廣告。\n這是模擬畫面：沒有真的廣告，也不會收取任何費用。",
+            "繼續", "關閉"};
+  }
+  return {"Full-screen ad (stand-in)",
+          "A full-screen advertisement would show here.\nThis is a stand-in: there is no real advertisement and "
+          "nothing is charged.",
+          "Continue", "Close"};
+}
+
+SheetTexts PayTexts(const std::string& goods, const std::string& amount) {
+  // The price in the mall's own currency sign.
+  if (ChineseSheets()) {
+    return {"付款（模擬）", "商品：" + goods + "\n價格：¥" + amount + "\n這是模擬的付款畫面，不會收取任何費用。",
+            "確認付款", "取消"};
+  }
+  return {"Payment (stand-in)",
+          "Item: " + goods + "\nPrice: ¥" + amount + "\nThis is a stand-in payment screen: no money is taken.", "Pay",
+          "Cancel"};
+}
+
+SheetTexts QuitTexts() {
+  if (ChineseSheets()) {
+    return {"離開遊戲", "要離開燈籠小館嗎？\n（模擬的系統對話框）", "離開", "留下"};
+  }
+  return {"Leave the game", "Leave Lantern Kitchen?\n(a stand-in for the system's dialog)", "Leave", "Stay"};
 }
 
 }  // namespace
@@ -158,9 +217,7 @@ void StandinSdk::ShowRewardAd() {
       Later([this, kind] {
         Send(kAdReceiver, kind, "SHOW");
         ShowSheet(
-            "廣告（模擬）",
-            "這裡會播放一段廣告影片。\n這是模擬畫面：沒有真的廣告，也不會收取任何費用。\n看完可以領取獎勵。", "看完了",
-            "關閉",
+            RewardAdTexts(),
             [this, kind] {
               Send(kAdReceiver, kind, "PLAY_SUCCESS");
               Send(kAdReceiver, kind, "CLOSE");
@@ -188,8 +245,7 @@ void StandinSdk::ShowFullScreenAd() {
   Later([this, kind] {
     Send(kAdReceiver, kind, "SHOW");
     auto close = [this, kind] { Send(kAdReceiver, kind, "CLOSE"); };
-    ShowSheet("全螢幕廣告（模擬）", "這裡會顯示一則全螢幕廣告。\n這是模擬畫面：沒有真的廣告，也不會收取任何費用。",
-              "繼續", "關閉", close, close);
+    ShowSheet(FullScreenAdTexts(), close, close);
   });
 }
 
@@ -224,8 +280,7 @@ void StandinSdk::Pay(const std::vector<std::string>& args) {
           std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
       Later([this, orderId, goods, price, amount] {
         ShowSheet(
-            "付款（模擬）", "商品：" + goods + "\n價格：NT$ " + amount + "\n這是模擬的付款畫面，不會收取任何費用。",
-            "確認付款", "取消", [this, orderId, goods, price] { ReportPaid(orderId, goods, price); },
+            PayTexts(goods, amount), [this, orderId, goods, price] { ReportPaid(orderId, goods, price); },
             [this] { Send(kCallbackReceiver, "ZeltoPayCancel", "stand-in payment cancelled"); });
       });
       break;
@@ -255,23 +310,21 @@ void StandinSdk::ReportPaid(const std::string& orderId, const std::string& goods
 
 void StandinSdk::AskQuit() {
   ShowSheet(
-      "離開遊戲", "要離開燈籠小館嗎？\n（模擬的系統對話框）", "離開", "留下",
+      QuitTexts(),
       [this] {
         if (options.quitApp) options.quitApp();
       },
       [] {});
 }
 
-void StandinSdk::ShowSheet(const std::string& title, const std::string& message, const std::string& finishText,
-                           const std::string& cancelText, std::function<void()> onFinish,
-                           std::function<void()> onCancel) {
+void StandinSdk::ShowSheet(const SheetTexts& texts, std::function<void()> onFinish, std::function<void()> onCancel) {
   if (sheet) sheet->Destroy();
   Node& node = engine.Templates().Instantiate(SHEET_TEMPLATE, engine.GetWorld().PersistentRoot());
   sheet = &node;
-  SetLabel(node, "body/title", title);
-  SetLabel(node, "body/message", message);
-  SetLabel(node, "body/finishBtn/label", finishText);
-  SetLabel(node, "body/cancelBtn/label", cancelText);
+  SetLabel(node, "body/title", texts.title);
+  SetLabel(node, "body/message", texts.message);
+  SetLabel(node, "body/finishBtn/label", texts.finish);
+  SetLabel(node, "body/cancelBtn/label", texts.cancel);
   auto done = std::make_shared<bool>(false);
   Handle<Node> self(&node);
   auto close = [done, self](const std::function<void()>& action) {

@@ -14,6 +14,7 @@ namespace lk {
 class Engine;
 class Node;
 class StandinUuidStorage;
+struct SheetTexts;
 
 // What the stand-in SDK does when asked, from now on.
 enum class StandinLoginOutcome { OK, FAIL, CANCEL };
@@ -83,8 +84,7 @@ class StandinSdk : public Object {
   void ReportPaid(const std::string& orderId, const std::string& goods, const std::string& price);
   void AskQuit();
   // Shows a sheet; exactly one of the two actions runs, once.
-  void ShowSheet(const std::string& title, const std::string& message, const std::string& finishText,
-                 const std::string& cancelText, std::function<void()> onFinish, std::function<void()> onCancel);
+  void ShowSheet(const SheetTexts& texts, std::function<void()> onFinish, std::function<void()> onCancel);
 
   Engine& engine;
   StandinSdkOptions options;

@@ -80,7 +80,7 @@ TEST_F(DishSvrTest, TheInventoryRefusesWhatItDoesNotHoldAndSurvivesARestart) {
 TEST_F(DishSvrTest, SkippedLevelsPayOnlyWhenNothingElseReachedThem) {
   StartGame();
   ConnectBoard();
-  // A dish that jumps from level 1 to 7 pays levels 5, 6 and 7 together.
+  // A dish that jumps from level 1 to 6 pays levels 5 and 6 together.
   auto first = PlaceDish(0, 1, 1);
   const int coins = game->userSvr.GetCoin();
   game->tileSvr.GetMergeTileList()[0]->LevelUpByFree(6);

@@ -15,7 +15,9 @@ TEST_F(LegacyImportTest, ImportedRecordsReplaceTheServicesAndComeBackAfterAResta
   game->shopSvr.Recovery(9);  // held to six slots
   game->materialSvr.RecoveryData({{1, 7}});
   game->formulaSvr.RecoveryData({{31, 2}});
-  game->dishSvr.Recovery({}, {1}, {{1, 6}});
+  game->dishSvr.Recovery({}, {2, 1, 2}, {{1, 6}});
+  // Each dish counts once, as the goals on unlocked dishes count them.
+  EXPECT_EQ(game->dishSvr.GetUnlockDishIdList(), (std::vector<int>{1, 2, 3}));
   game->storeSceneSvr.Recovery(3, {{0, true}, {2, false}});
   AchievementData main;
   main.id = 2;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/events/refresh_event_holder.h"
 #include "tests/rules/services/services_env.h"
 
 namespace lk::test {
@@ -156,6 +157,31 @@ TEST_F(TileSvrTest, TheEarlierReleasesTilesComeInRepaired) {
   QuitAndRestart();
   EXPECT_EQ(game->tileSvr.GetMergeTileList()[0]->dishData->level, 12);
   EXPECT_EQ(game->tileSvr.GetMergeTileList()[4]->state, TileStateEnum::SPECIAL_DISH_SLAVE_PRODUCING);
+}
+
+TEST_F(TileSvrTest, WhatTheBoardChangedSinceTheLastTickIsWrittenWhenTheGamePauses) {
+  StartGame();
+  PlaceDish(0, 1, 2, 3);
+  TickSeconds(1);
+  ASSERT_TRUE(game->mainSvr.FlushMarked());
+  ASSERT_FALSE(game->tileSvr.GetIsNeedToSaveData());
+
+  // Within the same second, as the board does it: a dish is bought onto tile 5 and the dish on tile 0 is sold.
+  auto& board = game->tileSvr.GetMergeTileList();
+  game->userSvr.ReduceCoin(100);
+  board[5]->UpdateData(TileStateEnum::NORMAL_DISH_BUILDING, std::make_shared<DishData>(game->dishConfigMgr.Get(1), 0));
+  board[0]->Sell(0, 0);
+  const int coins = game->userSvr.GetCoin();
+  const int portions = game->dishSvr.GetInventoryCnt(1);
+
+  RefreshEventHolder::ON_GAME_PAUSE.Raise();  // a pause or a quit
+  CrashAndRestart(MINUTE);
+  const auto& back = game->tileSvr.GetMergeTileList();
+  EXPECT_EQ(back[5]->state, TileStateEnum::NORMAL_DISH_BUILDING);
+  EXPECT_EQ(back[0]->state, TileStateEnum::UNLOCK);
+  EXPECT_EQ(back[0]->dishData, nullptr);
+  EXPECT_EQ(game->userSvr.GetCoin(), coins);
+  EXPECT_EQ(game->dishSvr.GetInventoryCnt(1), portions);
 }
 
 }  // namespace

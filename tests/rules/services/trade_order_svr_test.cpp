@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -222,6 +223,40 @@ TEST_F(TradeOrderSvrTest, TheCatalogueFindsProductsByKindAndItem) {
   ASSERT_TRUE(config.itemConfig.has_value());
   EXPECT_EQ(config.itemConfig->id, 900);
   EXPECT_FALSE(ProductConfig(broken).itemConfig.has_value());
+}
+
+TEST_F(TradeOrderSvrTest, ProductsSortByItemKindThenByIdOrPropKindAndEveryPairAnswersBothWays) {
+  WriteTable("config/prop", R"([{"id":1,"type":1,"validityTimeMs":1800000},{"id":3,"type":1,"validityTimeMs":-1}])");
+  StartGame();
+  auto product = [](int id, const std::string& item) {
+    ProductDTO dto;
+    dto.id = id;
+    dto.itemConfig = item;
+    return ProductConfig(dto);
+  };
+  std::vector<ProductConfig> list = {
+      product(14, R"({"type":22,"id":1,"number":1})"),   // a timed prop
+      product(11, R"({"type":0,"id":5,"number":100})"),  // coins
+      product(16, R"({"type":22,"id":77,"number":1})"),  // a prop without its row
+      product(10, "{"),                                  // no item
+      product(13, R"({"type":1,"id":0,"number":60})"),   // diamonds
+      product(15, R"({"type":22,"id":3,"number":1})"),   // a permanent prop of the same kind
+      product(12, R"({"type":0,"id":3,"number":100})"),
+  };
+  for (const ProductConfig& a : list) {
+    EXPECT_EQ(a.CompareTo(&a), 0) << a.id;
+    EXPECT_EQ(a.CompareTo(nullptr), 1) << a.id;
+    for (const ProductConfig& b : list) {
+      EXPECT_EQ(a.CompareTo(&b), -b.CompareTo(&a)) << a.id << " against " << b.id;
+    }
+  }
+  std::stable_sort(list.begin(), list.end(),
+                   [](const ProductConfig& a, const ProductConfig& b) { return a.CompareTo(&b) < 0; });
+  std::vector<int> ids;
+  for (const ProductConfig& p : list) {
+    ids.push_back(p.id);
+  }
+  EXPECT_EQ(ids, (std::vector<int>{10, 12, 11, 13, 16, 15, 14}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "foundation/util/num_util.h"
 #include "presentation/events/anim_event.h"
+#include "presentation/ui/click_once_button.h"
 #include "screens/board/drag_tile_parent.h"
 #include "tests/screens/board/board_env.h"
 
@@ -72,6 +73,20 @@ TEST_F(BoardMendTest, ADishThatLeavesItsTileDuringTheDragIsNeitherLostNorDoubled
   DragTile(1, 2);
   EXPECT_EQ(Tile(2).dishData, dish);
   EXPECT_EQ(Tile(1).state, TileStateEnum::UNLOCK);
+
+  // Another dish arrives on the tile while the finger holds the first one's picture: the drop neither moves the
+  // newcomer nor offers it for sale.
+  Lift(2);
+  auto newcomer = Put(2, 1, 3);
+  DropAt(driver->PointOf("DeleteArea"));
+  EXPECT_EQ(driver->Find("SellDishConfirmWindow"), nullptr);
+  EXPECT_EQ(Tile(2).dishData, newcomer);
+  EXPECT_NE(driver->Find("normalPart"), nullptr);
+  Lift(2);
+  Put(2, 1, 3);
+  DropAt(driver->PointOf("tile3"));
+  EXPECT_EQ(Tile(3).state, TileStateEnum::UNLOCK);
+  EXPECT_EQ(Tile(2).dishData->level, 3);
 }
 
 TEST_F(BoardMendTest, TheSaleActsOnlyOnTheDishItWasOfferedForAndAnswersOnce) {
@@ -141,6 +156,8 @@ TEST_F(BoardMendTest, EntryGatesOpenByLevelAndAJumpOpensThemAll) {
   EXPECT_FALSE(gate("shopBtn"));
   EXPECT_FALSE(gate("exploreBtn"));
   EXPECT_EQ(Text("shopUnlockText"), "Lv.10");
+  auto punch = [&](const char* name) { return driver->Find(name)->GetComponent<ScaleButton>()->scale; };
+  EXPECT_FLOAT_EQ(punch("shopBtn"), 0.0f);
   while (game->userSvr.GetLevel() < 16) {
     game->userSvr.IncreaseExp(1000);
   }
@@ -148,6 +165,9 @@ TEST_F(BoardMendTest, EntryGatesOpenByLevelAndAJumpOpensThemAll) {
   EXPECT_TRUE(gate("businessSkillBtn"));
   EXPECT_TRUE(gate("shopBtn"));
   EXPECT_TRUE(gate("exploreBtn"));
+  for (const char* name : {"businessSkillBtn", "shopBtn", "exploreBtn"}) {
+    EXPECT_FLOAT_EQ(punch(name), 0.2f) << name;
+  }
   EXPECT_EQ(driver->Find("shopLock"), nullptr);
   EXPECT_NE(driver->Find("shopNameText"), nullptr);
   EXPECT_EQ(Text("userLevelTxt"), "Lv." + std::to_string(game->userSvr.GetLevel()));

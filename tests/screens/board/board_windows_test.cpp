@@ -14,6 +14,7 @@
 #include "screens/board/buff_bar.h"
 #include "screens/board/conveyor_tile_mgr.h"
 #include "screens/board/level_up_windows.h"
+#include "screens/board/normal_dish_windows.h"
 #include "screens/board/open_box_window.h"
 #include "tests/screens/board/board_env.h"
 
@@ -95,6 +96,12 @@ TEST_F(BoardWindowsTest, FillingUpAFullDishTakesNothingAndTheSaleSellsOnceOnlyTh
   TapOpen("tile1");
   ASSERT_TRUE(Open("NormalDishProducingWindow"));
   EXPECT_EQ(Text("NormalDishProducingWindow/dishLvText"), "Lv2");
+  // The tip gives whole seconds, and tenths for a dish quicker than a second, never "0".
+  EXPECT_NE(Text("NormalDishProducingWindow/tipsText").find(std::to_string(dish->CurProdMs() / 1000)),
+            std::string::npos);
+  EXPECT_EQ(NormalDishProducingWindow::ProduceSeconds(12500), "12");
+  EXPECT_EQ(NormalDishProducingWindow::ProduceSeconds(679), "0.6");
+  EXPECT_EQ(NormalDishProducingWindow::ProduceSeconds(40), "0.1");
   Diamonds(8);
   DoubleTap("NormalDishProducingWindow/fillUpBtn");
   EXPECT_EQ(game->userSvr.GetDiamond(), 4);
@@ -442,6 +449,51 @@ TEST_F(BoardWindowsTest, AWindowOpeningOrADropOutsideTheScreenInTheMiddleOfADrag
   EXPECT_EQ(home->Dish(), dish);
   EXPECT_FALSE(home->IsDragging());
   EXPECT_EQ(home->GetNode().FindDeep("dishImg")->Parent(), &home->GetNode());
+
+  // The game pauses while the finger holds the dish and is let go meanwhile: one dish, and the drag ends.
+  const glm::vec2 again(home->GetNode().WorldPosition());
+  input.Move(again);
+  input.Press(again);
+  Wait(0.05);
+  input.Move(again + glm::vec2(40.0f, 40.0f));
+  Wait(0.05);
+  engine->SetPaused(true);
+  Wait(0.2);
+  input.Release(again + glm::vec2(40.0f, 40.0f));
+  Wait(0.2);
+  engine->SetPaused(false);
+  Wait(0.4);
+  EXPECT_EQ(Holding(*game, dish), 1);
+  EXPECT_FALSE(home->IsDragging());
+  EXPECT_EQ(home->GetNode().FindDeep("dishImg")->Parent(), &home->GetNode());
+
+  // A one-click merge takes the held dish into another tile's: the drop moves nothing, nothing is doubled.
+  MergeTile* other = MergeTileMgr::INSTANCE->FindEmptyTileForNormalDish();
+  ASSERT_NE(other, nullptr);
+  other->UpdateDataRefresh(TileStateEnum::NORMAL_DISH_PRODUCING,
+                           std::make_shared<DishData>(game->dishConfigMgr.Get(BUN), dish->level));
+  MergeTile* held = home->Data()->id > other->Data()->id ? home : other;
+  MergeTile* keeper = held == home ? other : home;
+  std::shared_ptr<DishData> heldDish = held->Dish();
+  const glm::vec2 lift(held->GetNode().WorldPosition());
+  input.Move(lift);
+  input.Press(lift);
+  Wait(0.05);
+  input.Move(lift + glm::vec2(30.0f, 30.0f));
+  Wait(0.05);
+  game->userSvr.IncreaseDiamond(1000, false);
+  ASSERT_TRUE(game->oneClickMergeSvr.StartEffectByDiamond());
+  MergeTileMgr::INSTANCE->OneClickMerge();
+  MergeTile* empty = MergeTileMgr::INSTANCE->FindEmptyTileForNormalDish();
+  ASSERT_NE(empty, nullptr);
+  input.Move(glm::vec2(empty->GetNode().WorldPosition()));
+  Wait(0.05);
+  input.Release(glm::vec2(empty->GetNode().WorldPosition()));
+  Wait(0.4);
+  EXPECT_EQ(Holding(*game, heldDish), 0);
+  EXPECT_TRUE(keeper->Dish() != nullptr);
+  EXPECT_FALSE(held->IsDragging());
+  EXPECT_FALSE(TileStateUtil::IsDish(empty->State()));
 }
 
 }  // namespace

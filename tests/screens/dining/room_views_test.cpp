@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/image.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "foundation/localization/localization_mgr.h"
@@ -10,6 +11,8 @@
 #include "rules/records/config/store_scene_config_mgr.h"
 #include "rules/services/guest_svr.h"
 #include "screens/board/board_effects.h"
+#include "screens/dining/orders/guest_demand_info.h"
+#include "screens/dining/orders/guest_demand_ui.h"
 #include "screens/dining/room/store_scene_tips_mgr.h"
 #include "screens/dining/windows/dialogue_bubble_window.h"
 #include "screens/dining/windows/unlock_new_guest_window.h"
@@ -54,6 +57,64 @@ TEST_F(RoomViewsTest, WaiterHintNamesTheLackingDishAndLeavesOnDrag) {
   Orders().waiterTipSwitch = 0;
   Seconds(61);
   EXPECT_EQ(OpenWindow<WaiterTips>(), nullptr) << "no hint while a tutorial holds the switch";
+}
+
+// The two guests of one table lean their bubbles apart, each tail over its own guest, and a bubble at a
+// room's edge stays inside the room.
+TEST_F(RoomViewsTest, OrderBubblesLeanApartAndStayInTheirRoom) {
+  Start();
+  Node* holder = room->FindDeep("demandItemHolder");
+  ASSERT_NE(holder, nullptr);
+  struct Case {
+    float tailX;
+    int side;
+    int lines;
+    bool roomToLean;  // false where the room's edge wins over the lean
+  };
+  const float roomLeft = -375.0f;
+  const float roomRight = 375.0f;
+  const std::vector<Case> cases = {{-140.0f, -1, 3, true}, {-35.0f, 1, 3, true}, {-340.0f, -1, 4, false},
+                                   {330.0f, 1, 2, false},  {0.0f, 0, 1, false},  {-300.0f, -1, 6, false},
+                                   {240.0f, 1, 2, true}};
+  for (const Case& c : cases) {
+    GuestDemandInfo info;
+    for (int i = 0; i < c.lines; ++i) {
+      DemandData line;
+      line.type = ItemTypeEnum::DISH_IN_INVENTORY;
+      line.id = i;
+      line.cnt = 1;
+      info.demandDataList.push_back(line);
+    }
+    auto* ui = ObjectMgr::INSTANCE->Get<GuestDemandUI>(holder);
+    ASSERT_NE(ui, nullptr);
+    ui->GetNode().SetWorldPosition(glm::vec3(c.tailX, 100.0f, 0.0f));
+    ui->SetLean(c.side, roomLeft, roomRight);
+    ui->Init(&info);
+    const Node& body = ui->Background().GetNode();
+    const float centre = body.WorldPosition().x;
+    const float half = body.Size().x * 0.5f;
+    EXPECT_GE(centre - half, roomLeft) << c.tailX;
+    EXPECT_LE(centre + half, roomRight) << c.tailX;
+    EXPECT_LE(std::abs(centre - c.tailX), half - 15.0f) << "the tail stays on the body at " << c.tailX;
+    if (c.roomToLean) {
+      EXPECT_EQ(centre < c.tailX, c.side < 0) << "leans away from the other seat at " << c.tailX;
+    }
+    ui->Remove();
+  }
+  // Two seats 105 pixels apart with three lines each no longer cover each other.
+  const auto place = [&](float tailX, int side) {
+    GuestDemandInfo info;
+    info.demandDataList.assign(3, DemandData{ItemTypeEnum::DISH_IN_INVENTORY, 1, "", 1, 1, false});
+    auto* ui = ObjectMgr::INSTANCE->Get<GuestDemandUI>(holder);
+    ui->GetNode().SetWorldPosition(glm::vec3(tailX, 100.0f, 0.0f));
+    ui->SetLean(side, roomLeft, roomRight);
+    ui->Init(&info);
+    const Node& body = ui->Background().GetNode();
+    return std::pair(body.WorldPosition().x - body.Size().x * 0.5f, body.WorldPosition().x + body.Size().x * 0.5f);
+  };
+  const auto left = place(-140.0f, -1);
+  const auto right = place(-35.0f, 1);
+  EXPECT_LE(left.second, right.first);
 }
 
 // A restaurant's new guests are greeted one window after another, "next" until the last; the restaurant's own

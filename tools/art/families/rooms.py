@@ -10,6 +10,7 @@ W, H = 750, 690
 WALL = 330
 ROOM = "texture/home/store_scene/room"
 ITEM = "texture/home/store_scene/store_scene_item"
+SCENE_SWEEP_SECONDS = 1.2
 
 DEFS = (st.glow_def() +
         '<linearGradient id="dusk" x2="0" y2="1"><stop stop-color="#4b4a8f"/><stop offset=".6" stop-color="#e9857a"/>'
@@ -334,14 +335,15 @@ def skeletons(art):
     scene_clips = {}
     for n in range(1, 6):
         scene_clips[f"{n}-{n + 1}"] = {
-            "duration": 1.2, "loop": False,
+            "duration": SCENE_SWEEP_SECONDS, "loop": False,
             "bones": {"old": {"translate": [[0, 0, 0], [1.2, -750, 0]]},
                       "new": {"translate": [[0, 750, 0], [1.2, 0, 0]]},
                       "rays": {"rotate": [[0, 0], [1.2, 90]], "scale": [[0, 0, 0], [0.6, 8, 8], [1.2, 0, 0]]}},
             "slots": {"old": {"attachment": [[0, f"s{n}"]]}, "new": {"attachment": [[0, f"s{n + 1}"]]},
                       "rays": {"attachment": [[0, "rays"]]}},
             "events": [[0.6, "swap"]]}
-    scene_clips["default"] = {"duration": 0.1, "loop": False,
+    # The room waits as long as the default clip lasts, so it lasts as long as the sweep it stands for.
+    scene_clips["default"] = {"duration": SCENE_SWEEP_SECONDS, "loop": False,
                               "slots": {"old": {"attachment": [[0, None]]}, "new": {"attachment": [[0, None]]},
                                         "rays": {"attachment": [[0, None]]}}}
     scene_anim = {

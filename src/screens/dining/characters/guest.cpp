@@ -16,6 +16,7 @@
 #include "screens/dining/orders/guest_demand_info.h"
 #include "screens/dining/orders/guest_demand_ui.h"
 #include "screens/dining/orders/guest_settle_ui.h"
+#include "screens/dining/room/home_camera_mgr.h"
 #include "screens/dining/room/seat.h"
 #include "screens/dining/room/table.h"
 
@@ -222,12 +223,27 @@ void Guest::OrderCreatSuccess(const GuestDemandInfo& info, GuestDemandUI* ui) {
     if (Node* body = PersonUI()) {
       demandUI = ui;
       ui->GetNode().SetWorldPosition(body->WorldPosition() + DEMAND_UI_OFFSET);
+      LeanDemandUI(*ui);
       ui->GetNode().SetAlpha(shown ? 1.0f : 0.0f);
     } else {
       ui->Remove();
     }
   }
   DoCommand(GuestFlowEnum::GUEST_ORDER_SUCCESS);
+}
+
+// The guest at a table's left place leans his bubble to the left, the other to the right, both kept inside
+// their room.
+void Guest::LeanDemandUI(GuestDemandUI& ui) const {
+  if (aimSeat == nullptr) {
+    ui.SetLean(0, 0.0f, 0.0f);
+    return;
+  }
+  const Node* room = aimSeat->GetTable().GetNode().Parent();
+  const float origin = room != nullptr ? room->WorldPosition().x : 0.0f;
+  const float centre = origin + static_cast<float>(aimSeat->SceneId() - 1) * HomeCameraMgr::SCENE_BG_WIDTH;
+  const float half = HomeCameraMgr::SCENE_BG_WIDTH * 0.5f;
+  ui.SetLean(aimSeat->FlipX() ? -1 : 1, centre - half, centre + half);
 }
 
 void Guest::SetDemandLines(const std::vector<DemandData>& lines) {

@@ -72,6 +72,7 @@ class Guest : public Person, public std::enable_shared_from_this<Guest> {
 
  private:
   void OnStoreSceneChange();
+  void LeanDemandUI(GuestDemandUI& ui) const;
   float SideOffset(bool leaving) const;
 
   Handle<GuestDemandUI> demandUI;

@@ -1,5 +1,7 @@
 #include "screens/dining/orders/guest_demand_ui.h"
 
+#include <algorithm>
+
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
@@ -20,7 +22,22 @@ void GuestDemandUI::Bind(Binder& bind) {
   bind("dishDemandBackground", dishDemandBackground);
 }
 
-void GuestDemandUI::OnDisable() { guestDemandInfo = nullptr; }
+namespace {
+// How far in from its end the body keeps the tail, and from the room's edge the body keeps itself.
+constexpr float TAIL_HOLD = 26.0f;
+constexpr float EDGE_MARGIN = 6.0f;
+}  // namespace
+
+void GuestDemandUI::OnDisable() {
+  guestDemandInfo = nullptr;
+  leanSide = 0;
+}
+
+void GuestDemandUI::SetLean(int side, float minWorldX, float maxWorldX) {
+  leanSide = side;
+  leanMinX = minWorldX;
+  leanMaxX = maxWorldX;
+}
 
 void GuestDemandUI::ReleaseItems() {
   // Pictures go back to the pool and are forgotten here, so no other bubble's picture is touched later.
@@ -51,7 +68,17 @@ void GuestDemandUI::Init(const GuestDemandInfo* info) {
   const float width = twoRows ? 165.0f : (static_cast<float>(n) + 0.3f) * DISH_PIC_SIZE;
   const float height = twoRows ? 115.0f : 65.0f;
   background.SetSize({width, height});
-  background.SetLocalPosition(glm::vec2(0.0f, height * 0.5f + OFFSET_Y));
+  float shift = static_cast<float>(leanSide) * std::max(0.0f, width * 0.5f - TAIL_HOLD);
+  if (leanSide != 0) {
+    const float tailX = GetNode().WorldPosition().x;
+    const float reach = std::max(0.0f, width * 0.5f - TAIL_HOLD);
+    const float lowest = leanMinX + EDGE_MARGIN + width * 0.5f - tailX;
+    const float highest = leanMaxX - EDGE_MARGIN - width * 0.5f - tailX;
+    // Inside the room first; the tail never leaves the body, whatever the room's edge asks.
+    shift = std::max(std::min(shift, highest), lowest);
+    shift = std::max(std::min(shift, reach), -reach);
+  }
+  background.SetLocalPosition(glm::vec2(shift, height * 0.5f + OFFSET_Y));
   InitLayer();
   const int order = background.SortingOrder();
   for (int i = 0; i < n; ++i) {

@@ -12,7 +12,9 @@ class GuestDemandItem;
 class Image;
 
 // The bubble over a guest whose order waits: one picture per line, four to a row (three in the first row
-// from five lines on), each ticked once the stock covers it.
+// from five lines on), each ticked once the stock covers it. The tail stays over the guest's head while the
+// body leans away from the table's other seat, so the two bubbles of one table do not cover each other, and
+// never past the edge of the guest's room.
 class GuestDemandUI : public Component {
   LK_COMPONENT(GuestDemandUI)
  public:
@@ -26,6 +28,9 @@ class GuestDemandUI : public Component {
   void OnDisable() override;
 
   void Init(const GuestDemandInfo* info);
+  // Which way the body leans (-1 left, +1 right, 0 centred) and the world x span it must stay inside; kept
+  // until the bubble goes back to its pool.
+  void SetLean(int side, float minWorldX, float maxWorldX);
   void Refresh();
   void Remove();
   void InitLayer();
@@ -42,6 +47,9 @@ class GuestDemandUI : public Component {
   const GuestDemandInfo* guestDemandInfo = nullptr;
   std::vector<GuestDemandItem*> guestDemandItemList;
   bool removing = false;
+  int leanSide = 0;
+  float leanMinX = 0.0f;
+  float leanMaxX = 0.0f;
 };
 
 }  // namespace lk

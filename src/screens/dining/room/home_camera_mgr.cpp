@@ -8,6 +8,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "presentation/events/store_scene_event_holder.h"
+#include "rules/events/user_event_holder.h"
 #include "rules/records/profile/user_svr.h"
 
 namespace lk {
@@ -20,6 +21,7 @@ constexpr float SECONDS_PER_PIXEL = 0.0002f;
 constexpr float DRAG_FACTOR = 1.0f;  // one canvas pixel of drag moves the rooms one pixel
 constexpr float MAIN_THRESHOLD = 0.15f;
 constexpr float SIDE_THRESHOLD = 0.85f;
+constexpr int SCROLL_LEVEL = 3;
 
 float TargetX(int room) {
   return room == 0 ? HomeCameraMgr::SCENE_BG_WIDTH : (room == 1 ? 0.0f : -HomeCameraMgr::SCENE_BG_WIDTH);
@@ -37,16 +39,29 @@ void HomeCameraMgr::Bind(Binder& bind) {
 void HomeCameraMgr::OnDestroy() {
   StoreSceneEventHolder::ON_SCENE_DO_DRAG.RemoveOwner(this);
   StoreSceneEventHolder::ON_SCENE_END_DRAG.RemoveOwner(this);
+  UserEventHolder::ON_LEVEL_CHANGE.RemoveOwner(this);
   camMoveTweener.Kill();
 }
 
 void HomeCameraMgr::Init() {
   const int level = UserSvr::INSTANCE != nullptr ? UserSvr::INSTANCE->GetLevel() : 1;
   lastLockType = lockType;
-  lockType = level < 3 ? SubSceneChangeLockEnum::LOCK_ALL : SubSceneChangeLockEnum::UNLOCK;
+  lockType = SubSceneChangeLockEnum::UNLOCK;
+  levelLocked = level < SCROLL_LEVEL;
   GoToSubScene(curSceneStay, 0.0f);
   StoreSceneEventHolder::ON_SCENE_DO_DRAG.Add(this, &HomeCameraMgr::ScreenDragCommand);
   StoreSceneEventHolder::ON_SCENE_END_DRAG.Add(this, &HomeCameraMgr::ScreenEndDragCommand);
+  if (levelLocked) {
+    UserEventHolder::ON_LEVEL_CHANGE.Add(this, &HomeCameraMgr::OnLevelChange);
+  }
+}
+
+void HomeCameraMgr::OnLevelChange(int level) {
+  if (level < SCROLL_LEVEL) {
+    return;
+  }
+  levelLocked = false;
+  UserEventHolder::ON_LEVEL_CHANGE.RemoveOwner(this);
 }
 
 float HomeCameraMgr::SceneX() const { return sceneTran->LocalPosition().x; }
@@ -74,11 +89,12 @@ void HomeCameraMgr::ChangeLockType(SubSceneChangeLockEnum type) {
 
 void HomeCameraMgr::ScreenDragCommand(glm::vec2 disPos) {
   const float dx = disPos.x;
-  if (dx == 0.0f || lockType == SubSceneChangeLockEnum::LOCK_ALL) {
+  const SubSceneChangeLockEnum lock = LockType();
+  if (dx == 0.0f || lock == SubSceneChangeLockEnum::LOCK_ALL) {
     return;
   }
-  if (curSceneStay == 1 && ((lockType == SubSceneChangeLockEnum::LOCK_RIGHT && dx < 0.0f) ||
-                            (lockType == SubSceneChangeLockEnum::LOCK_LEFT && dx > 0.0f))) {
+  if (curSceneStay == 1 && ((lock == SubSceneChangeLockEnum::LOCK_RIGHT && dx < 0.0f) ||
+                            (lock == SubSceneChangeLockEnum::LOCK_LEFT && dx > 0.0f))) {
     return;
   }
   const float x = SceneX();
@@ -91,7 +107,7 @@ void HomeCameraMgr::ScreenDragCommand(glm::vec2 disPos) {
 }
 
 void HomeCameraMgr::ScreenEndDragCommand() {
-  if (lockType == SubSceneChangeLockEnum::LOCK_ALL) {
+  if (LockType() == SubSceneChangeLockEnum::LOCK_ALL) {
     return;
   }
   const float x = SceneX();

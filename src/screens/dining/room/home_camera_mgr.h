@@ -14,6 +14,8 @@ class Node;
 
 // The view over the three rooms. The camera stays; the container of the rooms slides along x, one room
 // width (7.5 units) per room. Drags move it, a release snaps it to a room, and code can send it anywhere.
+// Below level 3 the player cannot scroll at all. That hold is kept apart from the lock that code sets, so a
+// level-up lifts it at once without undoing a lock the transition or a tutorial holds at that moment.
 class HomeCameraMgr : public Component, public SingleInstance<HomeCameraMgr> {
   LK_COMPONENT(HomeCameraMgr)
  public:
@@ -25,7 +27,8 @@ class HomeCameraMgr : public Component, public SingleInstance<HomeCameraMgr> {
   void Init();
   void GoToSubScene(int sceneIdx, float time);
   void ChangeLockType(SubSceneChangeLockEnum type);
-  SubSceneChangeLockEnum LockType() const { return lockType; }
+  // The lock in force: everything is locked while the level holds the rooms, else what code set last.
+  SubSceneChangeLockEnum LockType() const { return levelLocked ? SubSceneChangeLockEnum::LOCK_ALL : lockType; }
   SubSceneChangeLockEnum LastLockType() const { return lastLockType; }
   int CurSceneStay() const { return curSceneStay; }
   float SceneX() const;
@@ -36,11 +39,13 @@ class HomeCameraMgr : public Component, public SingleInstance<HomeCameraMgr> {
 
  private:
   void MoveTo(float x, float time, int raiseRoom);
+  void OnLevelChange(int level);
 
   Handle<Node> sceneTran;
   int curSceneStay = 1;
   SubSceneChangeLockEnum lockType = SubSceneChangeLockEnum::UNLOCK;
   SubSceneChangeLockEnum lastLockType = SubSceneChangeLockEnum::UNLOCK;
+  bool levelLocked = false;
   TweenHandle camMoveTweener;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "foundation/util/random_util.h"
 #include "presentation/media/object_mgr.h"
+#include "presentation/ui/window_base.h"
 #include "presentation/ui/window_mgr.h"
 #include "rules/records/config/dish_config.h"
 #include "rules/records/config/dish_config_mgr.h"
@@ -45,6 +46,14 @@ void MysteriousBox::Init(glm::vec3 targetPoint) {
   const float sign = RandomUtil::RandomInclude(1, 10) < 6 ? 1.0f : -1.0f;
   GetNode().SetLocalPosition(glm::vec3(targetPoint.x + sign * r, DROP_HEIGHT, targetPoint.z));
   boxOpening = false;
+  // A new drop, a new claim: a box taken from the pool owes nothing of its last drop.
+  claim = std::make_shared<MysteriousBoxClaim>();
+  const MysteriousBoxClaim* mine = claim.get();
+  claim->onPaid = [self = Handle<MysteriousBox>(this), mine] {
+    if (self && self->claim.get() == mine) {
+      self->Remove();
+    }
+  };
   ShineAni(2.0f);
   DropAni(targetPoint);
 }
@@ -90,20 +99,26 @@ void MysteriousBox::ShakeAni() {
 }
 
 void MysteriousBox::OnPointerClick(PointerEvent&) {
-  if (boxOpening || WindowMgr::INSTANCE == nullptr) {
+  if (boxOpening || claim == nullptr || WindowMgr::INSTANCE == nullptr) {
     return;
   }
-  auto* window = dynamic_cast<IMysteriousBoxWindow*>(WindowMgr::INSTANCE->ShowByName("MysteriousBoxWindow"));
-  if (window == nullptr) {
+  if (claim->paid) {
+    Remove();
+    return;
+  }
+  auto* shown = dynamic_cast<WindowBase*>(WindowMgr::INSTANCE->ShowByName("MysteriousBoxWindow"));
+  auto* offer = dynamic_cast<IMysteriousBoxWindow*>(shown);
+  if (offer == nullptr) {
     return;
   }
   boxOpening = true;
+  window = Handle<WindowBase>(shown);
   if (awardData == nullptr) {
     Reset();
   }
-  window->Init(*awardData);
-  window->onReceiveEvent.Add(this, &MysteriousBox::Remove);
-  window->onCancelEvent.Add(this, &MysteriousBox::Refresh);
+  offer->Init(*awardData, claim);
+  offer->onReceiveEvent.Add(this, &MysteriousBox::Remove);
+  offer->onCancelEvent.Add(this, &MysteriousBox::Refresh);
 }
 
 void MysteriousBox::Reset() {
@@ -165,6 +180,16 @@ std::shared_ptr<MysteriousAwardData> MysteriousBox::GetAwardData(int awardLv) {
 }
 
 void MysteriousBox::Remove() {
+  if (claim == nullptr) {
+    return;
+  }
+  claim = nullptr;
+  // A window still offering this box's award (opened again while an earlier advertisement was playing) offers
+  // nothing any more.
+  if (WindowBase* open = window.Get()) {
+    open->Close();
+  }
+  window.Reset();
   awardData = nullptr;
   resetCor.Kill();
   StopAni();

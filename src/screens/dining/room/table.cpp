@@ -17,6 +17,7 @@
 #include "rules/services/table_svr.h"
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/dining_space.h"
+#include "screens/dining/room/table_light_anim.h"
 #include "screens/dining/room/table_upgrade_anim.h"
 
 namespace lk {
@@ -27,7 +28,6 @@ namespace {
 constexpr int TABLE_BEHIND_PEOPLE = 40;
 constexpr float FLASH_SECONDS = 0.7f;
 constexpr float FLASH_REPORT_SECONDS = 1.2f;
-constexpr float LIGHT_SECONDS = 1.2f;
 constexpr float TABLE_DEPTH = 10.0f;
 }  // namespace
 
@@ -201,7 +201,7 @@ void Table::PlayUpgradeAnim() {
     if (Image* image = tableSpriteRenderer.Get()) {
       image->Flash(FLASH_SECONDS);
     }
-    Tweens::DelayedCall(*this, FLASH_REPORT_SECONDS + LIGHT_SECONDS, [this] { UpgradeEnd(); });
+    Tweens::DelayedCall(*this, FLASH_REPORT_SECONDS, [this] { PlayLightAnim(); });
   };
   if (anim == nullptr) {
     afterClip();
@@ -213,6 +213,18 @@ void Table::PlayUpgradeAnim() {
   upgradeAnim = &anim->GetNode();
   anim->GetNode().SetLocalPosition(glm::vec3(0.0f, 0.0f, -1.0f));
   anim->PlayAnim(clip, 1, afterClip);
+}
+
+// After the flash the table is showered with light; the upgrade ends when the light has gone.
+void Table::PlayLightAnim() {
+  TableLightAnim* light =
+      ObjectMgr::INSTANCE != nullptr ? ObjectMgr::INSTANCE->Get<TableLightAnim>(&GetNode()) : nullptr;
+  if (light == nullptr) {
+    Tweens::DelayedCall(*this, TableLightAnim::LIGHT_SECONDS, [this] { UpgradeEnd(); });
+    return;
+  }
+  light->GetNode().SetLocalPosition(glm::vec3(0.0f, 0.0f, -1.0f));
+  light->PlayAnim([this] { UpgradeEnd(); });
 }
 
 void Table::UpgradeEnd() {

@@ -49,6 +49,7 @@ class Table : public Component {
  private:
   void OnUpgrade(int id, bool withAnim);
   void PlayUpgradeAnim();
+  void PlayLightAnim();
   void UpgradeEnd();
   void ReleasePause();
 

@@ -48,6 +48,7 @@ void GuestAppointWindow::Start() { DiningPorts::ShowBanner(BANNER_PLACEMENT); }
 void GuestAppointWindow::Init(std::shared_ptr<SpecialGuestData> data) {
   if (!wired) {
     wired = true;
+    reviveHomeX = reviveBtn->GetNode().LocalPosition().x;
     cancelBtn->onClick.Add(this, &GuestAppointWindow::CancelBtn);
     reviveBtn->onClick.Add(this, &GuestAppointWindow::ReviveBtn);
   }
@@ -80,7 +81,7 @@ void GuestAppointWindow::Refresh() {
   Image* buttonImage = reviveBtn->GetNode().GetComponent<Image>();
   switch (guestData->guestFlow) {
     case SpecialGuestFlow::APPOINT_WAITING:
-      cancelBtn->GetNode().SetActive(true);
+      CancelState(true);
       reviveText->SetKeyWithParam("common_confirm");
       reviveBtn->SetInteractable(true);
       if (buttonImage != nullptr) {
@@ -89,7 +90,7 @@ void GuestAppointWindow::Refresh() {
       sliderLayout->SetActive(false);
       break;
     case SpecialGuestFlow::APPOINT_SURE:
-      cancelBtn->GetNode().SetActive(true);
+      CancelState(true);
       reviveText->SetKeyWithParam("common_get");
       if (buttonImage != nullptr) {
         buttonImage->SetSprite(SURE_GRAY_SPRITE);
@@ -99,7 +100,7 @@ void GuestAppointWindow::Refresh() {
       SliderRefresh();
       break;
     case SpecialGuestFlow::APPOINT_FINISHED:
-      cancelBtn->GetNode().SetActive(false);
+      CancelState(false);
       reviveText->SetKeyWithParam("common_get");
       if (buttonImage != nullptr) {
         buttonImage->SetSprite(ACTIVE_SPRITE);
@@ -112,6 +113,13 @@ void GuestAppointWindow::Refresh() {
     default: Close(); return;
   }
   ShowSureContent();
+}
+
+void GuestAppointWindow::CancelState(bool shown) {
+  cancelBtn->GetNode().SetActive(shown);
+  Node& revive = reviveBtn->GetNode();
+  const glm::vec3 at = revive.LocalPosition();
+  revive.SetLocalPosition(glm::vec3(shown ? reviveHomeX : 0.0f, at.y, at.z));
 }
 
 void GuestAppointWindow::ShowSureContent() {

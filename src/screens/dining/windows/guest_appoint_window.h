@@ -42,6 +42,8 @@ class GuestAppointWindow : public WindowBase {
   void LanguageInit();
   void ShowSureContent();
   void FlyCoins();
+  // The main button stands beside the cancel button, or alone in the middle when there is none.
+  void CancelState(bool shown);
 
   Handle<Button> cancelBtn;
   Handle<Button> reviveBtn;
@@ -58,6 +60,7 @@ class GuestAppointWindow : public WindowBase {
   std::shared_ptr<SpecialGuestData> guestData;
   bool wired = false;
   bool answered = false;
+  float reviveHomeX = 0.0f;
 };
 
 }  // namespace lk

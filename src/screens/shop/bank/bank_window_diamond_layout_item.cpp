@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
@@ -26,6 +28,12 @@ namespace {
 
 constexpr const char* AD_ID = "free_get_reward_in_bank_ad";
 constexpr const char* AMOUNT_MARK = "[$1]";
+
+// A moment's local date, as the log shows it.
+std::string ShortDate(std::int64_t ms) {
+  const LocalDateTime date = DateUtil::ConvertIntDateTime(ms);
+  return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
+}
 
 std::int64_t TodayPlay() {
   return TimeFilterSvr::INSTANCE != nullptr ? TimeFilterSvr::INSTANCE->GetTodayOnlineTime() : 0;
@@ -76,7 +84,7 @@ void BankWindowDiamondLayoutItem::Evaluate() {
   Log::Info("今天用户游戏时长为{0}", todayPlayTime);
   lastWatchTime = BankSvr::INSTANCE != nullptr ? BankSvr::INSTANCE->GetLastWatchTimeById(itemId) : 0;
   const std::int64_t now = TimeSyncMgr::GetCurMillisecond();
-  Log::Info("ID为{0},最后观看日期 {1} ，现在日期{2}", itemId, lastWatchTime, now);
+  Log::Info("ID为{0},最后观看日期 {1} ，现在日期{2}", itemId, ShortDate(lastWatchTime), ShortDate(now));
   needShowTimeButton = false;
   if (DateUtil::IsSameDay(lastWatchTime, now)) {
     SetState(State::CLAIMED);

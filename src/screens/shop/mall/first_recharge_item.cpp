@@ -6,7 +6,6 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
-#include "foundation/util/num_util.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/media/texture_mgr.h"
 #include "presentation/ui/localization_text.h"
@@ -51,7 +50,6 @@ void MallItemStar::RanRotate() { GetNode().SetLocalRotation(Between(0.0f, kFullT
 void FirstRechargeItem::Bind(Binder& bind) {
   bind("nameText", nameText);
   bind("iconImage", iconImage);
-  bind.Optional("countText", countText);
   for (const auto& child : GetNode().Children()) {
     if (auto* star = child->GetComponent<MallItemStar>()) {
       starList.emplace_back(star);
@@ -66,9 +64,6 @@ void FirstRechargeItem::Init(const ItemConfig* item) {
   }
   config = *item;
   nameText->SetText(MallTexts::ItemName(*item));
-  if (LocalizationText* count = countText.Get()) {
-    count->SetText(item->number > 1 ? "x" + NumUtil::ConvertNumber(item->number) : std::string());
-  }
   FitIcon(*iconImage, TextureMgr::INSTANCE != nullptr ? TextureMgr::INSTANCE->GetItemSprite(item) : std::string(),
           kIconBox);
   for (const Handle<MallItemStar>& star : starList) {

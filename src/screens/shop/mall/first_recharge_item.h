@@ -39,7 +39,6 @@ class FirstRechargeItem : public Component {
   std::vector<Handle<MallItemStar>> starList;
   Handle<LocalizationText> nameText;
   Handle<Image> iconImage;
-  Handle<LocalizationText> countText;
   ItemConfig config;
 };
 

@@ -11,7 +11,6 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout_group.h"
-#include "foundation/util/num_util.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/media/skeleton_anim_util.h"
 #include "presentation/media/texture_mgr.h"
@@ -61,11 +60,7 @@ void GiftBagItem::Init(const ItemConfig* item) {
   GetNode().SetLocalScale(0.0f);
   FitIcon(*iconImage, TextureMgr::INSTANCE != nullptr ? TextureMgr::INSTANCE->GetItemSprite(item) : std::string(),
           kCellIconBox);
-  std::string name = MallTexts::ItemName(*item);
-  if (item->number > 1) {
-    name += " x" + NumUtil::ConvertNumber(item->number);
-  }
-  nameText->SetText(name);
+  nameText->SetText(MallTexts::ItemName(*item));
   showState = RewardShowEnum::PREPARE;
 }
 

@@ -73,9 +73,7 @@ void MallItem::Refresh() {
   if (config.itemConfig) {
     const ItemConfig& item = *config.itemConfig;
     switch (item.type) {
-      case ItemTypeEnum::DIAMOND:
-        titleText->SetKeyWithNonLocalizationParam(MallTexts::DIAMOND_AMOUNT, {std::to_string(item.number)});
-        break;
+      case ItemTypeEnum::DIAMOND: titleText->SetText(std::to_string(item.number) + MallTexts::DIAMOND_WORD); break;
       case ItemTypeEnum::MATERIAL: {
         const MaterialConfig* row =
             MaterialConfigMgr::INSTANCE != nullptr ? MaterialConfigMgr::INSTANCE->Get(item.id) : nullptr;

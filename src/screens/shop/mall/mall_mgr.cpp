@@ -621,8 +621,7 @@ void MallMgr::ShineAni(float aniTime) {
   Node& shine = firstChargeShineImage->GetNode();
   const float from = shine.LocalRotation();
   Handle<Node> target(&shine);
-  // Turning clockwise, the way a light sweeps.
-  shineTweener = Tweens::Value(*this, from, from - kFullTurn, aniTime,
+  shineTweener = Tweens::Value(*this, from, from + kFullTurn, aniTime,
                                [target](float angle) {
                                  if (Node* node = target.Get()) {
                                    node->SetLocalRotation(std::fmod(angle, kFullTurn));

@@ -8,9 +8,10 @@ namespace lk {
 
 struct ItemConfig;
 
-// The language keys the mall's code sets; the templates name the rest.
+// The texts the mall's code sets; the templates name the rest.
 struct MallTexts {
-  static constexpr const char* DIAMOND_AMOUNT = "mall_diamond_amount";
+  // A diamond pack's title is its amount and this word, the same in every language.
+  static constexpr const char* DIAMOND_WORD = "钻石";
 
   // A prop kind's name in the player's language.
   static std::string PropNameKey(PropTypeEnum type) {

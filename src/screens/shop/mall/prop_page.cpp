@@ -1,13 +1,17 @@
 #include "screens/shop/mall/prop_page.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/layout_group.h"
+#include "foundation/json/json_util.h"
+#include "foundation/storage/local_storage_util.h"
 #include "foundation/util/log.h"
 #include "presentation/media/object_mgr.h"
 #include "rules/records/config/config_table_load.h"
@@ -56,20 +60,51 @@ void PropPage::Bind(Binder& bind) {
 
 void PropPage::Init() {
   productConfigList.clear();
-  try {
-    for (ProductConfig& product : ConfigUtil::Load<std::vector<ProductConfig>>(TABLE_PATH)) {
-      if (!Sellable(product)) {
-        Log::Warning("mall prop page product {0} is not a prop or an ingredient with a table row; not shown",
-                     product.id);
-        continue;
-      }
-      productConfigList.push_back(std::move(product));
+  for (ProductConfig& product : LoadProducts()) {
+    if (!Sellable(product)) {
+      Log::Warning("mall prop page product {0} is not a prop or an ingredient with a table row; not shown", product.id);
+      continue;
     }
-  } catch (const std::exception& error) {
-    Log::Warning("mall prop page has no table: {0}", error.what());
-    productConfigList.clear();
+    productConfigList.push_back(std::move(product));
   }
   PanelInit();
+}
+
+std::vector<ProductConfig> PropPage::LoadProducts() {
+  // The table as a list of rows: the stored copy when it is one, else the built-in one.
+  const std::string key(TABLE_PATH);
+  std::optional<json_detail::Json> table;
+  for (const std::optional<std::string>& text : {LocalStorageUtil::LoadStr(key), ConfigUtil::LoadResourceText(key)}) {
+    if (!text) {
+      continue;
+    }
+    try {
+      json_detail::Json json = json_detail::Parse(*text);
+      if (json.is_array()) {
+        table = std::move(json);
+        break;
+      }
+    } catch (const std::exception& error) {
+      Log::Warning("mall prop page table {0} cannot be read: {1}", key, error.what());
+    }
+  }
+  std::vector<ProductConfig> products;
+  if (!table) {
+    Log::Error("mall prop page has no readable table {0}", key);
+    return products;
+  }
+  // One row that does not fit a product leaves out that product only.
+  for (std::size_t index = 0; index < table->size(); ++index) {
+    ProductConfig product;
+    try {
+      json_detail::Read((*table)[index], product);
+    } catch (const std::exception& error) {
+      Log::Error("mall prop page row {0} cannot be read, its product is not shown: {1}", index, error.what());
+      continue;
+    }
+    products.push_back(std::move(product));
+  }
+  return products;
 }
 
 void PropPage::PanelInit() {

@@ -34,6 +34,7 @@ class PropPage : public MallPage {
   const std::vector<ProductConfig>& Products() const { return productConfigList; }
 
  private:
+  static std::vector<ProductConfig> LoadProducts();
   Node* LayoutFor(const ProductConfig& product) const;
   static void ShowHolderOf(Node& layout);
 

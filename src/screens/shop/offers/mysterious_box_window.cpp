@@ -63,7 +63,9 @@ class MysteriousBoxWindow : public OfferWindow, public IMysteriousBoxWindow {
     onWindowRemove.RemoveOwner(this);
   }
 
-  void Init(const MysteriousAwardData& award) override {
+  void Init(const MysteriousAwardData& award, std::shared_ptr<MysteriousBoxClaim> boxClaim) override {
+    claim = boxClaim != nullptr ? std::move(boxClaim) : std::make_shared<MysteriousBoxClaim>();
+    ShareGrantedFlag(std::shared_ptr<bool>(claim, &claim->paid));
     SendShowPage();
     diamondText->SetKeyWithNonLocalizationParam("btn_diamond_get", {std::to_string(BOX_DIAMOND_PRICE)});
     StartShine();
@@ -81,12 +83,14 @@ class MysteriousBoxWindow : public OfferWindow, public IMysteriousBoxWindow {
     coinAward = award.awardEnum == MysteriousBoxAwardEnum::COIN;
   }
 
-  // The close button: the box may be tapped again.
+  // The close button: the box may be tapped again, unless it has been paid.
   void OnCloseButton() override {
-    if (!Interactable() || HasGranted()) {
+    if (!Interactable()) {
       return;
     }
-    onCancelEvent.Raise();
+    if (!HasGranted()) {
+      onCancelEvent.Raise();
+    }
     Close();
   }
 
@@ -95,13 +99,20 @@ class MysteriousBoxWindow : public OfferWindow, public IMysteriousBoxWindow {
     // Copies of the shown lines, so that a late advertisement still pays them.
     std::vector<DemandData> award = lines;
     const bool coins = coinAward;
-    return [award, coins] {
+    std::shared_ptr<MysteriousBoxClaim> boxClaim = claim;
+    Handle<MysteriousBoxWindow> self(this);
+    return [award, coins, boxClaim, self] {
       for (const DemandData& line : award) {
         if (coins) {
           if (UserSvr::INSTANCE != nullptr) UserSvr::INSTANCE->IncreaseCoin(line.cnt);
         } else if (ItemSvr::INSTANCE != nullptr) {
           ItemSvr::INSTANCE->IncreaseItem(line);
         }
+      }
+      // An open window lets its rows fly and then tells the box; once it has gone the box is told here.
+      const bool windowLeft = !self || !self->Interactable();
+      if (windowLeft && boxClaim->onPaid) {
+        boxClaim->onPaid();
       }
     };
   }
@@ -145,6 +156,7 @@ class MysteriousBoxWindow : public OfferWindow, public IMysteriousBoxWindow {
   Handle<Image> adIconImage;
   Handle<Node> dishLayout;
   Handle<LocalizationText> diamondText;
+  std::shared_ptr<MysteriousBoxClaim> claim = std::make_shared<MysteriousBoxClaim>();
   TweenHandle shineTween;
   std::vector<Handle<GuestFirstItemUI>> rows;
   std::vector<DemandData> lines;

@@ -61,6 +61,9 @@ class OfferWindow : public WindowBase {
   void ShowBanner() const;
   // Counts a grant made outside the two paths (a plain take), so that nothing more is granted.
   void MarkGranted() { *granted = true; }
+  // Makes this window pay out under a flag it shares with others that offer the same thing, so that between
+  // them they pay once. Called before any button can be pressed.
+  void ShareGrantedFlag(std::shared_ptr<bool> flag) { granted = std::move(flag); }
 
   // What the advertisement grants: it owns copies of all it needs, for it may run after the window has gone.
   virtual Grant AdGrant() = 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/text/label.h"
 #include "presentation/ui/window_mgr.h"
 #include "screens/shop/mall/gift_bag_window.h"
 #include "tests/screens/shop/mall/mall_env.h"
@@ -73,6 +74,10 @@ TEST_F(GiftBagWindowTest, ATapShowsTheRestAtOnceAndOnlyAFinishedWindowCloses) {
   EXPECT_EQ(Landed(*window), 4);
   // The cells sit in their laid-out places, not on the box.
   EXPECT_NE(window->ShowItemList()[0]->GetNode().WorldPosition(), window->ShowItemList()[1]->GetNode().WorldPosition());
+  // A cell names its item, and only that.
+  const ItemConfig diamonds = Item(ItemTypeEnum::DIAMOND, 0, 120);
+  EXPECT_EQ(window->ShowItemList()[0]->GetNode().FindDeep("nameText")->GetComponent<Label>()->Text(),
+            game->itemSvr.GetItemName(&diamonds));
   TapWindow();
   Wait(0.5);
   EXPECT_EQ(Shown(), nullptr);

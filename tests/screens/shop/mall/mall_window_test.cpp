@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/problems.h"
 #include "engine/render/image.h"
 #include "engine/widgets/button.h"
 #include "rules/events/mall_event_holder.h"
+#include "screens/shop/mall/first_recharge_item.h"
 #include "screens/shop/mall/gift_bag_window.h"
 #include "screens/shop/mall/mall_item.h"
 #include "screens/shop/mall/mall_window.h"
@@ -106,7 +109,7 @@ TEST_F(MallWindowTest, ThePacksShowTheirAmountAndPriceAndLeaveOutABrokenOne) {
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0]->Config().id, 2);
   EXPECT_EQ(rows[2]->Config().id, 5) << "the broken pack 4 is left out";
-  EXPECT_EQ(RowText(rows[0], "titleText"), "60鑽石");
+  EXPECT_EQ(RowText(rows[0], "titleText"), "60钻石");
   EXPECT_EQ(RowText(rows[0], "priceText"), "￥6.00");
   EXPECT_FALSE(rows[0]->GetNode().FindDeep("descriptionHolder")->ActiveSelf());
   EXPECT_FALSE(rows[0]->GetNode().FindDeep("consumeImage")->ActiveSelf()) << "real money has no currency icon";
@@ -159,7 +162,13 @@ TEST_F(MallWindowTest, TheFirstChargePanelShowsTheBagsState) {
     if (c.shown) {
       EXPECT_EQ(Text("firstChargePanel/priceText"), c.price);
       EXPECT_EQ(Panel()->ClickEnable(), c.clickable);
-      EXPECT_EQ(Panel()->GetNode().FindDeep("propLayout")->ChildCount(), 6u);
+      Node& cells = *Panel()->GetNode().FindDeep("propLayout");
+      ASSERT_EQ(cells.ChildCount(), 6u);
+      // Each cell names its item, and only that.
+      auto* cell = cells.Child(0).GetComponent<FirstRechargeItem>();
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->GetNode().FindDeep("nameText")->GetComponent<Label>()->Text(),
+                game->itemSvr.GetItemName(&cell->Config()));
     }
   }
 }
@@ -210,6 +219,11 @@ TEST_F(MallWindowTest, TheFirstChargeButtonShakesUntilItsBagIsGranted) {
     maxTurn = std::max(maxTurn, std::abs(button.LocalRotation()));
   }
   EXPECT_GT(maxTurn, 5.0f) << "it shakes";
+  // Its shine makes one full turn every three seconds, onward from its angle.
+  Node& shine = *driver->Find("firstChargeShineImage");
+  const float before = shine.LocalRotation();
+  Wait(0.75);
+  EXPECT_NEAR(std::fmod(shine.LocalRotation() - before + 720.0f, 360.0f), 90.0f, 6.0f);
   MallEventHolder::ON_GIFT_BAG_GET.Raise(11);
   EXPECT_TRUE(Mall().FirstChargeShown());
   MallEventHolder::ON_GIFT_BAG_GET.Raise(MallMgr::FIRST_CHANGE_BAG_ID);
@@ -217,7 +231,8 @@ TEST_F(MallWindowTest, TheFirstChargeButtonShakesUntilItsBagIsGranted) {
 }
 
 // The prop page puts props in the group of their kind and ingredients in their own, in the products' order, and
-// leaves out what is neither a prop nor an ingredient with a table row.
+// leaves out what is neither a prop nor an ingredient with a table row, and each row it cannot read, with an
+// error for that row alone.
 TEST_F(MallWindowTest, ThePropPageGroupsItsGoodsAndLeavesOutWhatItCannotSell) {
   LocalStorageUtil::SaveStr("config/mall_prop_page", R"([
     {"id": 1, "currencyType": 1, "realPrice": 30, "canBuyTime": -1, "itemConfig": {"type": 22, "id": 2}},
@@ -227,11 +242,19 @@ TEST_F(MallWindowTest, ThePropPageGroupsItsGoodsAndLeavesOutWhatItCannotSell) {
     {"id": 5, "currencyType": 0, "realPrice": 500, "canBuyTime": -1, "itemConfig": {"type": 5, "id": 3, "number": 3}},
     {"id": 6, "currencyType": 1, "realPrice": 5, "canBuyTime": -1, "itemConfig": {"type": 22, "id": 999}},
     {"id": 7, "currencyType": 1, "realPrice": 5, "canBuyTime": -1, "itemConfig": {"type": 2, "id": 1}},
-    {"id": 8, "currencyType": 1, "realPrice": 5, "canBuyTime": -1}
+    {"id": 8, "currencyType": 1, "realPrice": 5, "canBuyTime": -1},
+    {"id": 9, "currencyType": 1, "realPrice": "lots", "canBuyTime": -1, "itemConfig": {"type": 22, "id": 1}},
+    {"id": 10, "currencyType": 1, "realPrice": 5, "canBuyTime": -1, "itemConfig": {"type": 22, "id": [1]}}
   ])");
   StartMall();
+  Problems::Clear();
   Mall().ShowShopWindow(ShopPageEnum::PROP);
   Wait(0.5);
+  int rowErrors = 0;
+  for (const Problems::Entry& entry : Problems::All()) {
+    rowErrors += entry.kind == ProblemKind::ERROR && entry.what.find("mall prop page row") != std::string::npos;
+  }
+  EXPECT_EQ(rowErrors, 2);
   auto ids = [&](const std::string& layout) {
     std::vector<int> list;
     for (MallItem* row : Rows(layout)) {

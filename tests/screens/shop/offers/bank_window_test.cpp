@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "foundation/util/log.h"
 #include "screens/shop/bank/bank_window.h"
 #include "screens/shop/bank/bank_window_diamond_layout_item.h"
 #include "tests/screens/shop/offers/offers_env.h"
@@ -159,10 +163,19 @@ TEST_F(BankWindowTest, ARowClaimedBeforeMidnightIsClaimableWhenTheBankOpensTheNe
   EXPECT_EQ(Row(0).GetState(), RowState::CLAIMED);
   Tap("BankWindow/closeBtn");
   Wait(0.5);
-  // The new day counts its own play; once it is enough, the row can be claimed again.
+  // The new day counts its own play; once it is enough, the row can be claimed again. The log names both days.
   ASSERT_TRUE(PlayUntilToday(first.needPlayTime + 1000));
+  const std::filesystem::path logFile = dir.path / "bank.log";
+  const bool logWasOn = Log::Enabled();
+  Log::SetEnabled(true);
+  Log::ToFile(logFile.string());
   ASSERT_NE(OpenFromDiamonds(), nullptr);
+  Log::ToStderr();
+  Log::SetEnabled(logWasOn);
   EXPECT_EQ(Row(0).GetState(), RowState::CLAIM);
+  std::ifstream in(logFile);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("最后观看日期 2026-03-10 ，现在日期2026-03-11"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
+#include "rules/events/dish_data_event_holder.h"
+#include "rules/events/user_event_holder.h"
 #include "rules/services/guest_svr.h"
+#include "screens/dining/orders/demand_mgr.h"
 #include "screens/dining/room/mysterious_box.h"
+#include "screens/dining/room/store_scene.h"
 #include "screens/shop/offers/guest_first_item_ui.h"
 #include "screens/shop/offers/guest_first_window.h"
 #include "screens/shop/offers/guest_free_window.h"
@@ -17,7 +23,7 @@ class GiftOffersTest : public OffersEnv {
   IMysteriousBoxWindow* OpenBox(const MysteriousAwardData& award) {
     auto* window = dynamic_cast<IMysteriousBoxWindow*>(WindowMgr::INSTANCE->ShowByName("MysteriousBoxWindow"));
     if (window == nullptr) return nullptr;
-    window->Init(award);
+    window->Init(award, nullptr);
     window->onReceiveEvent.Add(this, [this] { ++received; });
     window->onCancelEvent.Add(this, [this] { ++cancelled; });
     Wait(0.4);
@@ -34,9 +40,108 @@ class GiftOffersTest : public OffersEnv {
     line.cnt = count;
     return line;
   }
+  // Drops a box into the room the way the room does when its interval is up, and waits for it to land.
+  MysteriousBox* DropBox() {
+    StoreScene::INSTANCE->StoreSceneRefresh(24 * 3600 * 1000);
+    Wait(12);
+    Node* found = driver->Find("MysteriousBox");
+    return found != nullptr ? found->GetComponent<MysteriousBox>() : nullptr;
+  }
+  // Counts how often each line of `award` is credited from now on: a rise of exactly its count in the coins, or
+  // in the stock of its dish. The room's own takings and servings go on meanwhile, by other amounts; only its
+  // filling of waiting orders inside the very change of the stock is held back, so that each rise is seen whole.
+  void CountCredits(const MysteriousAwardData& award) {
+    DishDataEventHolder::ON_DISH_INVENTORY_CHANGE.RemoveOwner(DemandMgr::INSTANCE);
+    credits.assign(award.demandDataList.size(), 0);
+    coins = Coins();
+    stock.clear();
+    for (const DemandData& line : award.demandDataList) stock[line.id] = game->dishSvr.GetInventoryCnt(line.id);
+    UserEventHolder::ON_COIN_CHANGE.RemoveOwner(this);
+    DishDataEventHolder::ON_DISH_INVENTORY_CHANGE.RemoveOwner(this);
+    UserEventHolder::ON_COIN_CHANGE.Add(this, [this, award](int balance) {
+      for (std::size_t i = 0; i < award.demandDataList.size(); ++i) {
+        const DemandData& line = award.demandDataList[i];
+        credits[i] += line.type == ItemTypeEnum::COIN && balance - coins == line.cnt ? 1 : 0;
+      }
+      coins = balance;
+    });
+    DishDataEventHolder::ON_DISH_INVENTORY_CHANGE.Add(this, [this, award](int dishId, int) {
+      const int now = game->dishSvr.GetInventoryCnt(dishId);
+      for (std::size_t i = 0; i < award.demandDataList.size(); ++i) {
+        const DemandData& line = award.demandDataList[i];
+        credits[i] +=
+            line.type == ItemTypeEnum::DISH_IN_INVENTORY && line.id == dishId && now - stock[dishId] == line.cnt ? 1
+                                                                                                                 : 0;
+      }
+      stock[dishId] = now;
+    });
+  }
+  void TearDown() override {
+    UserEventHolder::ON_COIN_CHANGE.RemoveOwner(this);
+    DishDataEventHolder::ON_DISH_INVENTORY_CHANGE.RemoveOwner(this);
+    OffersEnv::TearDown();
+  }
+  std::vector<int> credits;
+  int coins = 0;
+  std::map<int, int> stock;
   int received = 0;
   int cancelled = 0;
 };
+
+// One box pays once, whatever order the close, the video's verdict and the next tap on the box come in, and a
+// box that has paid is gone, with any window still offering it. Each case closes the first window while its
+// video plays and taps the box again.
+TEST_F(GiftOffersTest, AGiftBoxPaysOnceWhenItsWindowIsClosedWhileTheVideoPlays) {
+  StartHome();
+  struct Case {
+    const char* name;
+    std::vector<const char*> steps;  // after: video asked, window closed, box tapped again
+    int diamondsSpent;
+  };
+  const std::vector<Case> cases = {
+      {"the late verdict pays and closes the new window", {"verdict"}, 0},
+      {"a second video, then both verdicts", {"ad", "verdict", "verdict"}, 0},
+      {"diamonds in the new window, then the late verdict", {"diamonds", "verdict"}, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game->userSvr.IncreaseDiamond(10 - Diamonds(), false);
+    MysteriousBox* box = DropBox();
+    ASSERT_NE(box, nullptr);
+    Tap("MysteriousBox");
+    Wait(0.4);
+    ASSERT_TRUE(Shown("MysteriousBoxWindow/adBtn"));
+    ASSERT_NE(box->Award(), nullptr);
+    const MysteriousAwardData award = *box->Award();
+    ASSERT_FALSE(award.demandDataList.empty());
+    CountCredits(award);
+    Tap("MysteriousBoxWindow/adBtn");
+    AdMessage("SHOW");
+    Tap("MysteriousBoxWindow/closeBtn");
+    Wait(0.5);
+    EXPECT_FALSE(Shown("MysteriousBoxWindow"));
+    Tap("MysteriousBox");
+    Wait(0.4);
+    ASSERT_TRUE(Shown("MysteriousBoxWindow/adBtn"));
+    for (const std::string step : c.steps) {
+      if (step == "verdict") {
+        AdMessage("PLAY_SUCCESS");
+        AdMessage("CLOSE");
+      } else if (step == "ad" && Shown("MysteriousBoxWindow/adBtn")) {
+        Tap("MysteriousBoxWindow/adBtn");
+        AdMessage("SHOW");
+      } else if (step == "diamonds" && Shown("MysteriousBoxWindow/diamondBtn")) {
+        Tap("MysteriousBoxWindow/diamondBtn");
+      }
+      Wait(0.5);
+    }
+    EXPECT_EQ(credits, std::vector<int>(award.demandDataList.size(), 1)) << "each line is paid once";
+    EXPECT_EQ(Diamonds(), 10 - c.diamondsSpent);
+    EXPECT_FALSE(Shown("MysteriousBoxWindow"));
+    EXPECT_FALSE(Shown("MysteriousBox")) << "a paid box is gone";
+    EXPECT_FALSE(StoreScene::INSTANCE->MysteriousBoxExist());
+  }
+}
 
 TEST_F(GiftOffersTest, TheGiftBoxPaysItsLinesForDiamondsOrAVideoAndLeavesOutLinesWithoutACount) {
   StartHome();

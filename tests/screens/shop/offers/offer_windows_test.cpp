@@ -18,6 +18,7 @@
 #include "screens/shop/offers/subsidy_window.h"
 #include "screens/shop/trader/material_details_window.h"
 #include "screens/shop/trader/shop_tips_window.h"
+#include "screens/shop/trader/shop_window.h"
 #include "tests/presentation/registry_walk.h"
 #include "tests/screens/shop/offers/offers_env.h"
 
@@ -65,7 +66,8 @@ TEST_F(OfferWindowsTest, OurWindowsShowCleanlyInChineseAndEnglish) {
          line.cnt = 6;
          award.demandDataList = {line, line};
          award.demandDataList[1].id = 1;
-         dynamic_cast<IMysteriousBoxWindow*>(WindowMgr::INSTANCE->ShowByName("MysteriousBoxWindow"))->Init(award);
+         dynamic_cast<IMysteriousBoxWindow*>(WindowMgr::INSTANCE->ShowByName("MysteriousBoxWindow"))
+             ->Init(award, nullptr);
        }},
       {"GuestFreeWindow", [] { WindowMgr::INSTANCE->Show<GuestFreeWindow>()->Init(); }},
       {"GuestFirstWindow",
@@ -85,9 +87,8 @@ TEST_F(OfferWindowsTest, OurWindowsShowCleanlyInChineseAndEnglish) {
       {"ShopWindow", [] { WindowMgr::INSTANCE->ShowByName("ShopWindow"); }},
       {"ShopTipsWindow",
        [] {
-         WindowMgr::INSTANCE->ShowByName("ShopWindow");
-         WindowMgr::INSTANCE->Show<ShopTipsWindow>()->UpdateView(
-             LocalizationMgr::INSTANCE.GetLocalizationText("shop_tip_confirm_diamond_unlock_column"), nullptr);
+         // The refresh's confirmation, as its button asks it.
+         WindowMgr::INSTANCE->Show<ShopWindow>()->UpdateAtDiamondBtnClick();
        }},
       {"MaterialDetailsWindow",
        [this] {
