@@ -9,6 +9,17 @@ if(LK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzing build: every layer carries the coverage that libFuzzer steers by; the fuzz targets link its driver.
+option(LK_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(LK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "LK_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      "SHELL:-include ${CMAKE_SOURCE_DIR}/tests/fuzz/clang_deduction.h")
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(lk_layer name)
   cmake_parse_arguments(LAYER "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)

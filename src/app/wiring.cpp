@@ -13,6 +13,7 @@
 #include "rules/online/server/param_map.h"
 #include "rules/online/server/report_server_mgr.h"
 #include "rules/ports.h"
+#include "rules/records/service/main_svr.h"
 #include "rules/records/service/svr_links.h"
 #include "rules/services/service_ticks.h"
 #include "screens/panels/profile/cheat_window.h"
@@ -40,6 +41,9 @@ void WireApplication(AppParts& parts) {
     if (BackupDataRecoverySvr::INSTANCE != nullptr) BackupDataRecoverySvr::INSTANCE->BackupAllDataToServer();
   };
   FoundationPorts::backupAllDataToServer = links.backupAllDataToServer;
+  FoundationPorts::saveMarkedDocuments = [] {
+    if (MainSvr::INSTANCE != nullptr) MainSvr::INSTANCE->FlushMarked();
+  };
   StartupHooks::getServerBackupData = [](int level, int exp, std::function<void(const UserBackupDataDTO*)> success,
                                          StartupHooks::Fail fail) {
     if (BackupDataRecoverySvr::INSTANCE == nullptr) {

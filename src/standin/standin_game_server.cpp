@@ -263,6 +263,16 @@ class StandinGameServer::Impl {
   int Port() const { return port; }
   std::string BaseUrl() const { return std::string("http://") + LOOPBACK + ":" + std::to_string(port); }
   void SetOutage(bool value) { outage = value; }
+  void SetFault(const StandinFaultPlan& plan) {
+    std::lock_guard lock(faultMutex);
+    faultPlan = plan;
+    faultSeen = 0;
+    faultsPlayed = 0;
+  }
+  int FaultsPlayed() const {
+    std::lock_guard lock(faultMutex);
+    return faultsPlayed;
+  }
 
   std::optional<StandinBackup> Backup(const std::string& openid) {
     std::lock_guard lock(stateMutex);
@@ -342,11 +352,11 @@ class StandinGameServer::Impl {
       if (endpoint.post) {
         svr.Post(endpoint.path, [this, &endpoint](const httplib::Request& req, httplib::Response& res,
                                                   const httplib::ContentReader& reader) {
-          Guard(req, res, [&] { ServeApi(endpoint, req, res, &reader); });
+          Guard(req, res, [&] { WithFault(req, res, [&] { ServeApi(endpoint, req, res, &reader); }); });
         });
       } else {
         svr.Get(endpoint.path, [this, &endpoint](const httplib::Request& req, httplib::Response& res) {
-          Guard(req, res, [&] { ServeApi(endpoint, req, res, nullptr); });
+          Guard(req, res, [&] { WithFault(req, res, [&] { ServeApi(endpoint, req, res, nullptr); }); });
         });
       }
     }
@@ -365,6 +375,43 @@ class StandinGameServer::Impl {
         Write(res, Refuse(res.status, res.status == 404 ? "not found" : "request refused", res.status));
       }
     });
+  }
+
+  // The fault the plan holds for this request, counted; NONE for every request it spares.
+  StandinFaultPlan TakeFault(const std::string& path) {
+    std::lock_guard lock(faultMutex);
+    if (faultPlan.fault == StandinFault::NONE || (faultPlan.path != "*" && faultPlan.path != path)) {
+      return {};
+    }
+    const int index = faultSeen++;
+    if (index < faultPlan.skip || index >= faultPlan.skip + faultPlan.count) {
+      return {};
+    }
+    ++faultsPlayed;
+    return faultPlan;
+  }
+
+  template <class F>
+  void WithFault(const httplib::Request& req, httplib::Response& res, F&& serve) {
+    const StandinFaultPlan plan = TakeFault(req.path);
+    switch (plan.fault) {
+      case StandinFault::NONE: serve(); return;
+      case StandinFault::DROP:
+        // The headers promise a body that never comes: the client sees the connection fail.
+        res.set_content_provider(1, "application/json",
+                                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return;
+      case StandinFault::SERVER_ERROR: Write(res, Refuse(500, "server error", 500)); return;
+      case StandinFault::LATE:
+        serve();
+        std::this_thread::sleep_for(std::chrono::milliseconds(plan.lateMs));
+        return;
+      case StandinFault::GARBAGE:
+        serve();
+        res.status = 200;
+        res.set_content(std::string("{\"code\":0,\"data\":\x01\xfe<html>"), "application/json");
+        return;
+    }
   }
 
   template <class F>
@@ -824,6 +871,10 @@ class StandinGameServer::Impl {
   std::thread listener;
   int port = 0;
   std::atomic<bool> outage = false;
+  mutable std::mutex faultMutex;
+  StandinFaultPlan faultPlan;
+  int faultSeen = 0;
+  int faultsPlayed = 0;
   std::mutex requestMutex;
   std::deque<StandinRequest> requests;
 };
@@ -836,6 +887,8 @@ bool StandinGameServer::IsRunning() const { return impl->IsRunning(); }
 int StandinGameServer::Port() const { return impl->Port(); }
 std::string StandinGameServer::BaseUrl() const { return impl->BaseUrl(); }
 void StandinGameServer::SetOutage(bool outage) { impl->SetOutage(outage); }
+void StandinGameServer::SetFault(const StandinFaultPlan& plan) { impl->SetFault(plan); }
+int StandinGameServer::FaultsPlayed() const { return impl->FaultsPlayed(); }
 std::optional<StandinBackup> StandinGameServer::Backup(const std::string& openid) const { return impl->Backup(openid); }
 void StandinGameServer::PutBackup(const std::string& openid, const StandinBackup& backup) {
   impl->PutBackup(openid, backup);

@@ -61,6 +61,21 @@ struct StandinReport {
   std::int64_t receivedMs = 0;
 };
 
+// A fault that the server plays on a request instead of its usual answer. DROP closes the connection before any
+// answer and changes nothing; SERVER_ERROR answers 500 and changes nothing; LATE does the work and answers only after
+// the game has given up waiting; GARBAGE does the work and answers bytes that are not JSON.
+enum class StandinFault { NONE, DROP, SERVER_ERROR, LATE, GARBAGE };
+
+// Which requests a fault hits: those whose path is `path` ("*" for every /api path), after the first `skip` of
+// them, `count` times.
+struct StandinFaultPlan {
+  StandinFault fault = StandinFault::NONE;
+  std::string path = "*";
+  int skip = 0;
+  int count = 1;
+  int lateMs = 6000;
+};
+
 // One request as the server answered it; `error` says why it was refused as unreadable or failed.
 struct StandinRequest {
   std::string method;
@@ -94,6 +109,10 @@ class StandinGameServer {
 
   // While set, every /api request is answered 503 and changes nothing: a server that is down but reachable.
   void SetOutage(bool outage);
+  // Replaces the fault plan; a plan with NONE plays no fault. Safe while requests are served.
+  void SetFault(const StandinFaultPlan& plan);
+  // How many requests the current plan has hit so far.
+  int FaultsPlayed() const;
 
   // For tests and the playtest driver; safe while requests are served.
   std::optional<StandinBackup> Backup(const std::string& openid) const;

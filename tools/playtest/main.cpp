@@ -94,7 +94,8 @@ void Answer(bool ok, std::int64_t now, const nlohmann::json& extra, const std::s
   } else {
     line["error"] = error;
   }
-  std::cout << line.dump() << std::endl;
+  // What the game logged may hold bytes that a server sent, which need not be UTF-8.
+  std::cout << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
 }
 
 lk::PlayArgs Split(const std::string& rest) {
@@ -113,7 +114,10 @@ int main(int argc, char** argv) {
   options.footer(
       "Commands, one to a line, each answered by a line of JSON: wait S, until NAME [S], tap TARGET, drag TARGET "
       "TARGET [S], type TEXT, back, away S, ui, doc KEY, put KEY JSON, shot FILE, sdk ..., server up|down, requests, "
-      "problems, stats S, monkey STEPS, quit, kill, restart (quits and starts again on the same data), and bot LEVEL "
+      "problems, stats S, monkey STEPS [SEED], state (what the services hold, unsaved), fault KIND [PATH] [SKIP] "
+      "[COUNT] "
+      "(drop, error, late, garbage or none: the stand-in server's next answers go wrong), disk full|ok, quit, kill, "
+      "restart (quits and starts again on the same data), and bot LEVEL "
       "[MINUTES] or bot scene N [MINUTES] (plays as a free player by taps and drags until that level or restaurant; "
       "answers the game minutes at which each level and restaurant was reached).");
   std::string dataDir;

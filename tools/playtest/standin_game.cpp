@@ -185,4 +185,9 @@ void StandinControl::RandomOutcome(int which) {
   }
 }
 
+StandinGameServer* StandinControl::GameServer() {
+  if (current == nullptr || current->world.Host() == nullptr) return nullptr;
+  return &current->world.Host()->GameServer();
+}
+
 }  // namespace lk

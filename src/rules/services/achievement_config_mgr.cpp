@@ -1,5 +1,8 @@
 #include "rules/services/achievement_config_mgr.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "rules/records/config/config_table_load.h"
 
 namespace lk {
@@ -12,6 +15,12 @@ bool Accepts(const char* what, int value) {
   }
   Log::Info("Add {0} achievement value=[{1}] must larger then 0.", what, value);
   return false;
+}
+
+// A counter stops at the top of its range: a stored count may already stand there.
+void AddCapped(int& counter, int value) {
+  counter =
+      static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(counter) + value, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -42,17 +51,17 @@ void DishAchievementValueData::AddValueByConditionKey(TaskConditionKeyEnum key, 
       if (static_cast<int>(levelToNumber.size()) < value) {
         levelToNumber.resize(static_cast<std::size_t>(value), 0);
       }
-      levelToNumber[static_cast<std::size_t>(value - 1)] += 1;
+      AddCapped(levelToNumber[static_cast<std::size_t>(value - 1)], 1);
       return;
     case TaskConditionKeyEnum::DISH_BUY_NUMBER:
       if (levelToNumber.empty()) {
         levelToNumber.push_back(0);
       }
-      levelToNumber[0] += value;
-      buyNumber += value;
+      AddCapped(levelToNumber[0], value);
+      AddCapped(buyNumber, value);
       return;
-    case TaskConditionKeyEnum::DISH_ORDER_NUMBER: orderNumber += value; return;
-    case TaskConditionKeyEnum::DISH_HARVEST_NUMBER: harvestNumber += value; return;
+    case TaskConditionKeyEnum::DISH_ORDER_NUMBER: AddCapped(orderNumber, value); return;
+    case TaskConditionKeyEnum::DISH_HARVEST_NUMBER: AddCapped(harvestNumber, value); return;
     case TaskConditionKeyEnum::DISH_UNLOCK_NUMBER: return;
     case TaskConditionKeyEnum::DISH_MAX_LEVEL: maxLevel = std::max(maxLevel, value); return;
     default: Log::Warning("Unknown dish condition key."); return;
@@ -89,7 +98,7 @@ void GuestAchievementValueData::AddValueByConditionKey(TaskConditionKeyEnum key,
     return;
   }
   if (key == TaskConditionKeyEnum::GUEST_SETTLE_NUMBER) {
-    settleNumber += value;
+    AddCapped(settleNumber, value);
   } else {
     Log::Warning("Unknown guest condition key.");
   }
@@ -108,7 +117,7 @@ void ExchangeAchievementValueData::AddValueByConditionKey(TaskConditionKeyEnum k
     return;
   }
   if (key == TaskConditionKeyEnum::EXCHANGE_NUMBER) {
-    exchangeNumber += value;
+    AddCapped(exchangeNumber, value);
   } else {
     Log::Warning("Unknown exchange condition key.");
   }
@@ -127,9 +136,9 @@ void ExploreAchievementValueData::AddValueByConditionKey(TaskConditionKeyEnum ke
     return;
   }
   if (key == TaskConditionKeyEnum::EXPLORE_FORMULA_NUMBER) {
-    getFormulaNumber += value;
+    AddCapped(getFormulaNumber, value);
   } else if (key == TaskConditionKeyEnum::EXPLORE_NUMBER) {
-    exploreNumber += value;
+    AddCapped(exploreNumber, value);
   } else {
     Log::Warning("Unknown explore condition key.");
   }

@@ -1,5 +1,7 @@
 #include "rules/services/achievement_svr.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "foundation/clock/time_sync_mgr.h"
@@ -18,6 +20,9 @@
 
 namespace lk {
 namespace {
+
+// Counts of many dishes or guests add up in 64 bits: each may stand at the top of its own range.
+int CappedSum(std::int64_t sum) { return static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX)); }
 
 constexpr const char* FINISH_TASK = "FinishTask";
 constexpr const char* REACH_ACHIEVEMENT = "ReachAchievement";
@@ -268,22 +273,22 @@ int AchievementSvr::GetAchievementValue(TaskCategoryEnum category, TaskCondition
         return DishSvr::INSTANCE != nullptr ? static_cast<int>(DishSvr::INSTANCE->GetUnlockDishIdList().size()) : 0;
       }
       if (conditionId == -1) {
-        int sum = 0;
+        std::int64_t sum = 0;
         for (auto& [dishId, record] : dishAchievementValueDataDict) {
           sum += record.GetValueByConditionKey(key, conditionValue);
         }
-        return sum;
+        return CappedSum(sum);
       }
       const auto it = dishAchievementValueDataDict.find(conditionId);
       return it != dishAchievementValueDataDict.end() ? it->second.GetValueByConditionKey(key, conditionValue) : 0;
     }
     case TaskCategoryEnum::GUEST: {
       if (conditionId == -1) {
-        int sum = 0;
+        std::int64_t sum = 0;
         for (auto& [guestId, record] : guestAchievementValueDataDict) {
           sum += record.GetValueByConditionKey(key);
         }
-        return sum;
+        return CappedSum(sum);
       }
       const auto it = guestAchievementValueDataDict.find(conditionId);
       return it != guestAchievementValueDataDict.end() ? it->second.GetValueByConditionKey(key) : 0;

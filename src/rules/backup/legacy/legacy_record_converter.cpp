@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -65,15 +67,24 @@ TaskStatusEnum TaskStatus(int status) {
                                                                              : TaskStatusEnum::UNFINISHED;
 }
 
-bool HasDishRow(int id) { return DishConfigMgr::INSTANCE->Get(id) != nullptr; }
+// The tables the conversion checks ids against; they are loaded before any import can run.
+template <class T>
+const T& Table(const T* table, const char* name) {
+  if (table == nullptr) {
+    throw std::logic_error(std::string("the ") + name + " table is not loaded");
+  }
+  return *table;
+}
+
+bool HasDishRow(int id) { return Table(DishConfigMgr::INSTANCE, "dish").Get(id) != nullptr; }
 
 bool HasMaterialRow(int id) {
-  const auto& rows = MaterialConfigMgr::INSTANCE->GetList();
+  const auto& rows = Table(MaterialConfigMgr::INSTANCE, "material").GetList();
   return std::any_of(rows.begin(), rows.end(), [id](const MaterialConfig& row) { return row.id == id; });
 }
 
 bool HasAreaRow(int id) {
-  const auto& rows = ExploreAreaConfigMgr::INSTANCE->GetExploreAreaDataList();
+  const auto& rows = Table(ExploreAreaConfigMgr::INSTANCE, "exploration area").GetExploreAreaDataList();
   return std::any_of(rows.begin(), rows.end(), [id](const ExploreAreaConfig& row) { return row.id == id; });
 }
 
@@ -194,11 +205,12 @@ std::optional<LegacyStoreScene> LegacyRecordConverter::StoreScene() const {
     return std::nullopt;
   }
   const int achievementId = Low32(save.userAccountMessage.currentachievementid());
-  const MainAchievementConfig* row = AchievementConfigMgr::INSTANCE->GetMainAchievementConfig(achievementId);
+  const MainAchievementConfig* row =
+      Table(AchievementConfigMgr::INSTANCE, "achievement").GetMainAchievementConfig(achievementId);
   if (row == nullptr) {
     throw LegacyFormatError("no main achievement row:" + std::to_string(achievementId));
   }
-  if (StoreSceneConfigMgr::INSTANCE->Get(row->unLockSceneId) == nullptr) {
+  if (Table(StoreSceneConfigMgr::INSTANCE, "restaurant").Get(row->unLockSceneId) == nullptr) {
     throw LegacyFormatError("main achievement:" + std::to_string(achievementId) +
                             " opens scene:" + std::to_string(row->unLockSceneId) + ", which has no row");
   }
@@ -237,7 +249,7 @@ ExploreData LegacyRecordConverter::Explore() const {
 
 LegacyAchievementRecords LegacyRecordConverter::Achievements() const {
   const clientpackage::UserAchievementMessage& message = save.userAchievementMessage;
-  const AchievementConfigMgr& table = *AchievementConfigMgr::INSTANCE;
+  const AchievementConfigMgr& table = Table(AchievementConfigMgr::INSTANCE, "achievement");
   LegacyAchievementRecords records;
   IdSet achievements("the achievements");
   for (const auto* entry : StoredOrder(message.achievementmap())) {
@@ -304,7 +316,7 @@ std::vector<FormulaData> LegacyRecordConverter::Formulas() const {
   for (const auto* entry : StoredOrder(save.userDataMessage.formulawarehousemap())) {
     const int id = ParseId(entry->key());
     formulas.Claim(id);
-    if (FormulaConfigMgr::INSTANCE->Get(id) == nullptr) {
+    if (Table(FormulaConfigMgr::INSTANCE, "recipe").Get(id) == nullptr) {
       Log::Warning("formula:{0} has no row, ignored", id);
       continue;
     }

@@ -1,5 +1,7 @@
 #include "rules/records/profile/time_filter_svr.h"
 
+#include <algorithm>
+
 #include "foundation/clock/time_sync_mgr.h"
 #include "foundation/events/refresh_event_holder.h"
 #include "foundation/util/log.h"
@@ -28,6 +30,12 @@ void TimeFilterSvr::RealInit() {
   const bool found = stored.has_value();
   if (found) {
     data = *stored;
+    // No clock reading nor play time lies past now: a figure beyond it comes from a damaged document, and
+    // would overflow the sums and the dates that start from it.
+    for (std::int64_t* ms :
+         {&data.firstLoginTime, &data.curLogoutTime, &data.totalOnlineDuration, &data.todayOnlineDuration}) {
+      *ms = std::clamp<std::int64_t>(*ms, 0, now);
+    }
   } else {
     data = TimeFilterData{};
     data.firstLoginTime = now;
