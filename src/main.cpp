@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time_source.h"
+#include "engine/platform/asset_root.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/fatal_error.h"
 #include "engine/platform/game.h"
@@ -25,14 +26,6 @@
 #include "standin/standin_world.h"
 
 namespace {
-
-// Assets lie beside the executable, or in the install prefix's share of it.
-std::filesystem::path AssetRoot(const char* argv0) {
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-  if (error) exe = std::filesystem::absolute(argv0);
-  return exe.parent_path() / "assets";
-}
 
 // The game with its stand-ins: they start before it and stop after it, and the SDK goes before the engine.
 class GameWithStandins : public lk::Game {
@@ -93,7 +86,7 @@ int main(int argc, char** argv) {
 
   try {
     lk::GameLoop::CatchSignals();
-    const std::filesystem::path assets = AssetRoot(argv[0]);
+    const std::filesystem::path assets = lk::AssetRoot::OfThisExecutable(argv[0]);
     const lk::Settings settings =
         lk::Settings::Load(assets / "settings.json",
                            settingsFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(settingsFile));
