@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/problems.h"
@@ -23,6 +24,7 @@ TEST(TextFormatTest, FillsPlaceholdersAndDoubledBraces) {
       {"coin:{0}", {std::int64_t{42}}, "coin:42"},
       {"{0:D2}:{1:D2}:{2:D2}", {std::int64_t{1}, std::int64_t{5}, std::int64_t{30}}, "01:05:30"},
       {"{0:D2}", {std::int64_t{-7}}, "-07"},
+      {"{0:D3}", {std::numeric_limits<std::int64_t>::min()}, "-9223372036854775808"},
       {"{0:F1}k", {12.345}, "12.3k"},
       {"{0:F1}", {std::int64_t{3}}, "3.0"},
       {"{1} {0} {1}", {std::string("a"), std::string("b")}, "b a b"},

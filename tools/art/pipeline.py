@@ -127,11 +127,18 @@ def trimmed(sprite: Sprite, png: Path, width: int, height: int) -> Rendered:
         x, y = int(x), int(y)
         if w <= 1 and h <= 1:  # nothing drawn: keep the picture whole
             x, y, w, h = 0, 0, width, height
-        result = subprocess.run(["convert", str(png), "-crop", f"{w}x{h}+{x}+{y}", "+repage", f"PNG32:{cut}"],
+        # Equal pictures share these files too: each is written aside and moved into place whole.
+        own = f"{os.getpid()}.{threading.get_ident()}.tmp"
+        cut_temp = png.with_suffix(f".trim.{own}.png")
+        result = subprocess.run(["convert", str(png), "-crop", f"{w}x{h}+{x}+{y}", "+repage", f"PNG32:{cut_temp}"],
                                 capture_output=True)
         if result.returncode != 0:
+            cut_temp.unlink(missing_ok=True)
             raise BuildError(f"{describe(sprite)}: cannot trim {sprite.path}: {result.stderr.decode()}")
-        box_file.write_text(json.dumps([x, y, w, h]))
+        cut_temp.replace(cut)
+        box_temp = png.with_suffix(f".trim.{own}.json")
+        box_temp.write_text(json.dumps([x, y, w, h]))
+        box_temp.replace(box_file)
     x, y, w, h = json.loads(box_file.read_text())
     origin_x = sprite.pivot[0] * width
     origin_y = (1 - sprite.pivot[1]) * height

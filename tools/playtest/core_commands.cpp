@@ -120,11 +120,14 @@ LK_PLAY_COMMAND("stats", [](PlayContext& c, const PlayArgs& a) {
     c.driver.Time().Advance(PlayDriver::kFrame);
     const auto start = std::chrono::steady_clock::now();
     engine.RunFrame(PlayDriver::kFrame, false);
-    cpu.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (Renderer* renderer = engine.GetRenderer()) {
       renderer->Draw(engine.GetWorld());
       drawCalls = std::max(drawCalls, renderer->LastDrawCalls());
+      // Sorting and batching the frame is the game's own work; only the driver's rasterising is left out.
+      ms += renderer->LastBuildSeconds() * 1000.0;
     }
+    cpu.push_back(ms);
     if (c.driver.betweenFrames) c.driver.betweenFrames();
   }
   std::sort(cpu.begin(), cpu.end());

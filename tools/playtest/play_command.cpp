@@ -1,6 +1,7 @@
 #include "play_command.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 
 namespace lk {
@@ -27,7 +28,7 @@ double PlayArgs::Number(std::size_t index, const char* what, double fallback) co
   const std::string& word = words[index];
   double value = 0.0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || value < 0.0) {
+  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < 0.0) {
     throw PlayError(std::string(what) + " is not a number of seconds: " + word);
   }
   return value;

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,12 +21,24 @@ namespace {
 // Room kept free around the window for the desktop's panels and title bar.
 constexpr int kScreenMargin = 80;
 
+// True when no display server can be reached: X needs DISPLAY, and Wayland its display or the runtime folder
+// that holds its socket. Probing them anyway only adds the drivers' own complaints to the game's one sentence.
+bool NoDisplayServer() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+  };
+  return !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("XDG_RUNTIME_DIR");
+}
+
 }  // namespace
 
 Window::Window(const Options& options) {
   const DriverAllocations driver;
   if (options.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  } else if (NoDisplayServer()) {
+    throw StartupError("No display was found to open the game's window.");
   }
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -1,5 +1,6 @@
 #include "engine/testing/play_driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -77,6 +78,7 @@ Node* PlayDriver::Find(std::string_view target) const {
     std::string_view part = target.substr(0, slash);
     target = slash == std::string_view::npos ? std::string_view() : target.substr(slash + 1);
     std::size_t index = 0;
+    bool indexed = false;
     if (const std::size_t open = part.find('['); open != std::string_view::npos) {
       if (part.back() != ']') throw std::invalid_argument("malformed target " + std::string(part));
       const std::string_view number = part.substr(open + 1, part.size() - open - 2);
@@ -84,12 +86,25 @@ Node* PlayDriver::Find(std::string_view target) const {
         throw std::invalid_argument("malformed target " + std::string(part));
       }
       part = part.substr(0, open);
+      indexed = true;
     }
+    // A bare part takes every match inside any node of the scope, in tree order; an index picks one of them.
+    // A scope node inside an earlier one adds nothing the earlier one did not.
     std::vector<Node*> found;
-    for (Node* root : scope) Collect(*root, part, found);
+    for (std::size_t i = 0; i < scope.size(); ++i) {
+      const bool inner = std::any_of(scope.begin(), scope.begin() + static_cast<std::ptrdiff_t>(i),
+                                     [&](const Node* outer) { return outer->IsAncestorOf(*scope[i]); });
+      if (!inner) Collect(*scope[i], part, found);
+    }
+    if (!indexed) {
+      if (found.empty()) return nullptr;
+      if (target.empty()) return found.front();
+      scope = std::move(found);
+      continue;
+    }
     if (index >= found.size()) return nullptr;
-    scope = {found[index]};
     if (target.empty()) return found[index];
+    scope = {found[index]};
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -36,7 +37,10 @@ std::string Render(const TextArg& arg, std::string_view formatPart, std::string_
     if (whole == nullptr) {
       throw FormatError("D needs a whole number in \"" + std::string(pattern) + "\"");
     }
-    const std::string body = fmt::format("{:0{}}", *whole < 0 ? -*whole : *whole, digits);
+    // The magnitude in unsigned arithmetic, so that the most negative number has one too.
+    const std::uint64_t magnitude =
+        *whole < 0 ? ~static_cast<std::uint64_t>(*whole) + 1 : static_cast<std::uint64_t>(*whole);
+    const std::string body = fmt::format("{:0{}}", magnitude, digits);
     return *whole < 0 ? "-" + body : body;
   }
   if (kind == 'F' || kind == 'f') {
