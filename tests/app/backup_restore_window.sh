@@ -9,13 +9,11 @@ set -euo pipefail
 game="$1"
 playtest="$2"
 work="$(mktemp -d)"
-display=":$((500 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x1440x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
+xvfb=""
+cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
+start_xvfb "$work"
 shots="${SHOT_DIR:-$work}"
 mkdir -p "$shots"
 
@@ -57,7 +55,7 @@ rm -rf "$work/data/Storage3" "$work/data/Storage2" "$work/data/Storage"
 
 "$game" --data-dir "$work/data" --seed 4 >"$work/log" 2>&1 &
 pid=$!
-window=$(xdotool search --sync --onlyvisible --name "Lantern Kitchen" | head -1)
+window=$(find_game_window "$pid")
 sleep 25
 if command -v import >/dev/null; then import -window "$window" "$shots/restored_window.png"; fi
 kill -TERM "$pid"

@@ -5,30 +5,16 @@ set -euo pipefail
 game="$1"
 playtest="$2"
 work="$(mktemp -d)"
-display=":$((500 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x1440x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
+xvfb=""
+cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
+start_xvfb "$work"
 
 "$game" --data-dir "$work/data" --seed 5 >"$work/log" 2>&1 &
 pid=$!
-window=$(xdotool search --sync --onlyvisible --name "Lantern Kitchen" | head -1)
+window=$(find_game_window "$pid")
 
-# Clicks the canvas point (x, y) from the top left of the 750 x 1334 canvas, wherever the letterbox puts it.
-click_canvas() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  local scale px py
-  scale=$(python3 -c "print(min($WIDTH / 750, $HEIGHT / 1334))")
-  px=$(python3 -c "print(int(($WIDTH - 750 * $scale) / 2 + $1 * $scale))")
-  py=$(python3 -c "print(int(($HEIGHT - 1334 * $scale) / 2 + $2 * $scale))")
-  xdotool mousemove --window "$window" "$px" "$py"
-  sleep 0.2
-  xdotool click --window "$window" 1
-  sleep 0.4
-}
 
 # The loading bar and the story take about half a minute; a tap ends each page of the story once its hint is up.
 sleep 30
