@@ -1,0 +1,64 @@
+// The commands that reach every window directly, for the contact sheet of windows: `windows` (the registry),
+// `open TYPE` (a window by its registered type name, as the game opens it), `closeall` (every window and toast
+// off the screen) and `language CODE` (the texts in another language, as the language list switches them).
+
+#include <string>
+
+#include "foundation/localization/language_enum.h"
+#include "foundation/localization/localization_mgr.h"
+#include "play_command.h"
+#include "presentation/ui/game_toast.h"
+#include "presentation/ui/window_mgr.h"
+#include "presentation/ui/window_registry.h"
+
+namespace lk {
+namespace {
+
+WindowMgr& Mgr() {
+  if (WindowMgr::INSTANCE == nullptr) {
+    throw PlayError("no window manager yet: wait for the home scene");
+  }
+  return *WindowMgr::INSTANCE;
+}
+
+LK_PLAY_COMMAND("windows", [](PlayContext&, const PlayArgs&) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const WindowRegistry::Entry& entry : WindowRegistry::All()) {
+    list.push_back(
+        {{"type", entry.typeName}, {"path", entry.path}, {"pausesGuests", entry.guestPause == GuestPause::PAUSE}});
+  }
+  return nlohmann::json{{"list", list}};
+});
+
+LK_PLAY_COMMAND("open", [](PlayContext&, const PlayArgs& a) {
+  const std::string& type = a.At(0, "a window type");
+  if (WindowRegistry::Find(type) == nullptr) {
+    throw PlayError("no window is registered as " + type);
+  }
+  // A toast is nothing without its message: it shows one the game shows every day.
+  if (type == GameToast::kTypeName) {
+    Mgr().ShowToast(LocalizationMgr::INSTANCE.GetLocalizationText("common_coin_not_enough"));
+  } else if (Mgr().ShowByName(type) == nullptr) {
+    throw PlayError(type + " did not open");
+  }
+  return nlohmann::json{{"windows", Mgr().OpenWindowNames()}};
+});
+
+LK_PLAY_COMMAND("closeall", [](PlayContext&, const PlayArgs&) {
+  Mgr().CloseAllWindow();
+  return nlohmann::json::object();
+});
+
+LK_PLAY_COMMAND("language", [](PlayContext&, const PlayArgs& a) {
+  const std::string& code = a.At(0, "a language code");
+  for (LanguageEnum language : LanguageEnumUtil::SelectableLanguageList()) {
+    if (LanguageEnumUtil::GetString(language) == code) {
+      LocalizationMgr::INSTANCE.SwitchLanguage(language);
+      return nlohmann::json{{"language", code}};
+    }
+  }
+  throw PlayError("language takes zh_CN, zh_TW, en, jp or ko");
+});
+
+}  // namespace
+}  // namespace lk
