@@ -4,8 +4,9 @@
 A game played by the bot to a middle level gives the windows real data (balances, dishes, guests, tasks). Each
 window opens by its registered type name over the home scene, grows in, is drawn, and is taken off again. The
 pages go to <out>/<language>_NN.png with the window's name under each picture, and <out>/problems.json lists what
-the game counted while each window was open. The command fails when any window showed a missing text, a missing
-picture or a text that overflows its box.
+the game counted while each window was open, and each text that a player should never read (an unfilled
+placeholder, a text key). The command fails when any window showed a missing text, a missing picture or a text
+that overflows its box.
 
     python3 tools/contact/window_sheet.py [--build build/release] [--level 8] [--languages zh_TW,en]
 """
@@ -14,12 +15,15 @@ import argparse
 import html
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 
 LANGUAGES = ["zh_TW", "zh_CN", "en", "jp", "ko"]
 COUNTED = ("missing_text", "missing_asset", "text_overflow")
+# What a player should never read: a format's placeholder left unfilled, or a text key.
+RAW_TEXT = re.compile(r"\{\d+\}|\[\$\d+\]|^[a-z][a-z0-9]*(_[a-z0-9]+)+$")
 NOW = 1767000000000  # a fixed wall clock, so that two runs draw the same pictures
 CANVAS = (750, 1334)
 THUMB_SCALE = 0.3
@@ -32,8 +36,10 @@ GAP = 16
 class Playtest:
     """One run of playtest, fed a command at a time."""
 
-    def __init__(self, binary, data, log):
+    def __init__(self, binary, data, log, settings=None):
         args = [binary, "--data-dir", data, "--seed", "7", "--now", str(NOW)]
+        if settings:
+            args += ["--settings", settings]
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True,
                                      bufsize=1)
 
@@ -108,6 +114,10 @@ def draw_windows(pt, windows, language, shots, seen):
         if answer.get("ok"):
             pt.ok("wait 0.8")
             pt.ok("shot " + os.path.join(shots, name + ".png"))
+            for node in pt.ok("ui")["nodes"]:
+                text = node.get("text")
+                if text and "/WindowMgr/" in node["path"] and RAW_TEXT.search(text):
+                    found.setdefault(name, []).append({"kind": "raw_text", "what": node["path"] + ": " + text})
         else:
             found.setdefault(name, []).append({"kind": "not_opened", "what": answer.get("error", "?")})
         pt.ok("closeall")
@@ -130,7 +140,7 @@ def page_svg(language, cells, page, pages):
     for index, (name, image, problems) in enumerate(cells):
         x = GAP + (index % COLUMNS) * (tw + GAP)
         y = 60 + (index // COLUMNS) * (th + LABEL_HEIGHT + GAP)
-        frame = "#d2453c" if problems else "#6d5a4c"
+        frame = "#d2453c" if any(p["kind"] in COUNTED for p in problems) else "#6d5a4c"
         out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="#000" stroke="%s" stroke-width="3"/>'
                    % (x - 2, y - 2, tw + 4, th + 4, frame))
         if image:
@@ -140,8 +150,9 @@ def page_svg(language, cells, page, pages):
                    % (x, y + th + 22, html.escape(name)))
         if problems:
             kinds = sorted({p["kind"] for p in problems})
-            out.append('<text x="%d" y="%d" font-family="DejaVu Sans, sans-serif" font-size="13" fill="#ff8a7a">'
-                       '%d: %s</text>' % (x, y + th + 44, len(problems), html.escape(", ".join(kinds))))
+            colour = "#ff8a7a" if any(p["kind"] in COUNTED for p in problems) else "#f0c060"
+            out.append('<text x="%d" y="%d" font-family="DejaVu Sans, sans-serif" font-size="13" fill="%s">'
+                       '%d: %s</text>' % (x, y + th + 44, colour, len(problems), html.escape(", ".join(kinds))))
     out.append("</svg>")
     return "\n".join(out)
 
@@ -187,7 +198,11 @@ def main():
         data = os.path.join(os.path.dirname(out), "work")
         shutil.rmtree(data, ignore_errors=True)
         shutil.copytree(save, data)
-        pt = Playtest(binary, data, log)
+        # A test build's settings, so that the developer window opens as well.
+        settings = os.path.join(os.path.dirname(out), "test-settings.json")
+        with open(settings, "w") as handle:
+            json.dump({"version": "0.9.9"}, handle)
+        pt = Playtest(binary, data, log, settings)
         reach_home(pt)
         pt.ok("wait 3")
         seen = [0]
@@ -207,13 +222,16 @@ def main():
     failed = 0
     for language, found in report["languages"].items():
         for name, problems in found.items():
+            raw = [p["what"].rsplit("/", 1)[-1] for p in problems if p["kind"] == "raw_text"]
+            if raw:
+                print("%s %s: unfilled text (opened without its opener's data?): %s" % (language, name, "; ".join(raw)))
             counted = [p for p in problems if p["kind"] in COUNTED or p["kind"] == "not_opened"]
             if counted:
                 failed += 1
                 print("%s %s: %s" % (language, name, "; ".join("%s %s" % (p["kind"], p["what"]) for p in counted)))
     print("%d windows, %d languages, %d pages in %s" % (len(windows), len(languages), len(pages), out))
     if failed:
-        print("%d window pictures with problems" % failed)
+        print("%d window pictures with a missing text or picture or an overflow" % failed)
         return 1
     return 0
 

@@ -1,6 +1,6 @@
 // The commands that reach every window directly, for the contact sheet of windows: `windows` (the registry),
-// `open TYPE` (a window by its registered type name, as the game opens it), `closeall` (every window and toast
-// off the screen) and `language CODE` (the texts in another language, as the language list switches them).
+// `open TYPE` (a window by its registered type name, as the game opens it), `closeall` (every window, toast
+// and banner off the screen) and `language CODE` (the texts in another language, as the language list switches them).
 
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "presentation/ui/game_toast.h"
 #include "presentation/ui/window_mgr.h"
 #include "presentation/ui/window_registry.h"
+#include "rules/online/sdk/sdk_mgr.h"
 
 namespace lk {
 namespace {
@@ -46,6 +47,10 @@ LK_PLAY_COMMAND("open", [](PlayContext&, const PlayArgs& a) {
 
 LK_PLAY_COMMAND("closeall", [](PlayContext&, const PlayArgs&) {
   Mgr().CloseAllWindow();
+  // Taken away without their own close, windows that showed the banner leave it up: take it down too.
+  if (SdkMgr::INSTANCE != nullptr) {
+    SdkMgr::INSTANCE->HiddenBannerAd("");
+  }
   return nlohmann::json::object();
 });
 
