@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Draws every registered window in each of the five languages and lays the pictures out on contact sheets.
+
+A game played by the bot to a middle level gives the windows real data (balances, dishes, guests, tasks). Each
+window opens by its registered type name over the home scene, grows in, is drawn, and is taken off again. The
+pages go to <out>/<language>_NN.png with the window's name under each picture, and <out>/problems.json lists what
+the game counted while each window was open, and each text that a player should never read (an unfilled
+placeholder, a text key). The command fails when any window showed a missing text, a missing picture or a text
+that overflows its box.
+
+    python3 tools/contact/window_sheet.py [--build build/release] [--level 8] [--languages zh_TW,en]
+"""
+
+import argparse
+import html
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+LANGUAGES = ["zh_TW", "zh_CN", "en", "jp", "ko"]
+COUNTED = ("missing_text", "missing_asset", "text_overflow")
+# What a player should never read: a format's placeholder left unfilled, or a text key.
+RAW_TEXT = re.compile(r"\{\d+\}|\[\$\d+\]|^[a-z][a-z0-9]*(_[a-z0-9]+)+$")
+NOW = 1767000000000  # a fixed wall clock, so that two runs draw the same pictures
+CANVAS = (750, 1334)
+THUMB_SCALE = 0.3
+COLUMNS = 5
+ROWS = 3
+LABEL_HEIGHT = 64
+GAP = 16
+
+
+class Playtest:
+    """One run of playtest, fed a command at a time."""
+
+    def __init__(self, binary, data, log, settings=None):
+        args = [binary, "--data-dir", data, "--seed", "7", "--now", str(NOW)]
+        if settings:
+            args += ["--settings", settings]
+        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True,
+                                     bufsize=1)
+
+    def send(self, line):
+        self.proc.stdin.write(line + "\n")
+        self.proc.stdin.flush()
+        answer = self.proc.stdout.readline()
+        if not answer:
+            raise RuntimeError("playtest ended during: " + line)
+        return json.loads(answer)
+
+    def ok(self, line):
+        answer = self.send(line)
+        if not answer.get("ok"):
+            raise RuntimeError(line + ": " + answer.get("error", "?"))
+        return answer
+
+    def quit(self):
+        try:
+            self.proc.stdin.write("quit\n")
+            self.proc.stdin.close()
+        except BrokenPipeError:
+            pass
+        return self.proc.wait(timeout=600)
+
+
+def make_save(binary, level, folder, log):
+    """A game played by the bot to `level` and quit normally; kept between runs."""
+    marker = os.path.join(folder, "made")
+    if os.path.exists(marker):
+        return
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    pt = Playtest(binary, folder, log)
+    pt.ok("bot %d 1500" % level)
+    pt.ok("wait 2")
+    if pt.quit() != 0:
+        raise RuntimeError("the bot could not play to level %d" % level)
+    open(marker, "w").close()
+
+
+def reach_home(pt, seconds=90):
+    waited = 0.0
+    while waited < seconds:
+        ui = pt.ok("ui")
+        if ui["scene"] == "Home" and any(n["path"].endswith("HarvestButton") for n in ui["nodes"]):
+            return
+        if any(n["path"].endswith("enterGameBtn") for n in ui["nodes"]):
+            pt.send("tap enterGameBtn")
+        pt.ok("wait 0.5")
+        waited += 0.5
+    raise RuntimeError("the home scene did not come")
+
+
+def new_problems(pt, seen):
+    found = pt.ok("problems")["list"]
+    fresh = found[seen[0]:]
+    seen[0] = len(found)
+    return fresh
+
+
+def draw_windows(pt, windows, language, shots, seen):
+    """Opens each window in turn in `language`; returns {type: [problem, ...]} and the start's own problems."""
+    pt.ok("closeall")
+    pt.ok("language " + language)
+    pt.ok("wait 0.5")
+    found = {"(switching language)": new_problems(pt, seen)}
+    os.makedirs(shots, exist_ok=True)
+    for entry in windows:
+        name = entry["type"]
+        answer = pt.send("open " + name)
+        if answer.get("ok"):
+            pt.ok("wait 0.8")
+            pt.ok("shot " + os.path.join(shots, name + ".png"))
+            for node in pt.ok("ui")["nodes"]:
+                text = node.get("text")
+                if text and "/WindowMgr/" in node["path"] and RAW_TEXT.search(text):
+                    found.setdefault(name, []).append({"kind": "raw_text", "what": node["path"] + ": " + text})
+        else:
+            found.setdefault(name, []).append({"kind": "not_opened", "what": answer.get("error", "?")})
+        pt.ok("closeall")
+        pt.ok("wait 0.3")
+        problems = new_problems(pt, seen)
+        if problems:
+            found.setdefault(name, []).extend(problems)
+    return found
+
+
+def page_svg(language, cells, page, pages):
+    tw, th = int(CANVAS[0] * THUMB_SCALE), int(CANVAS[1] * THUMB_SCALE)
+    width = COLUMNS * (tw + GAP) + GAP
+    height = 60 + ROWS * (th + LABEL_HEIGHT + GAP) + GAP
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+           'width="%d" height="%d">' % (width, height),
+           '<rect width="100%" height="100%" fill="#2b2320"/>',
+           '<text x="%d" y="40" font-family="Noto Sans CJK TC, sans-serif" font-size="28" fill="#f4e3c1">'
+           'Windows, %s, page %d of %d</text>' % (GAP, language, page, pages)]
+    for index, (name, image, problems) in enumerate(cells):
+        x = GAP + (index % COLUMNS) * (tw + GAP)
+        y = 60 + (index // COLUMNS) * (th + LABEL_HEIGHT + GAP)
+        frame = "#d2453c" if any(p["kind"] in COUNTED for p in problems) else "#6d5a4c"
+        out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="#000" stroke="%s" stroke-width="3"/>'
+                   % (x - 2, y - 2, tw + 4, th + 4, frame))
+        if image:
+            out.append('<image x="%d" y="%d" width="%d" height="%d" xlink:href="%s"/>'
+                       % (x, y, tw, th, html.escape(image)))
+        out.append('<text x="%d" y="%d" font-family="DejaVu Sans, sans-serif" font-size="15" fill="#f4e3c1">%s</text>'
+                   % (x, y + th + 22, html.escape(name)))
+        if problems:
+            kinds = sorted({p["kind"] for p in problems})
+            colour = "#ff8a7a" if any(p["kind"] in COUNTED for p in problems) else "#f0c060"
+            out.append('<text x="%d" y="%d" font-family="DejaVu Sans, sans-serif" font-size="13" fill="%s">'
+                       '%d: %s</text>' % (x, y + th + 44, colour, len(problems), html.escape(", ".join(kinds))))
+    out.append("</svg>")
+    return "\n".join(out)
+
+
+def write_pages(out, language, windows, found):
+    per_page = COLUMNS * ROWS
+    names = [entry["type"] for entry in windows]
+    pages = max(1, (len(names) + per_page - 1) // per_page)
+    written = []
+    for page in range(pages):
+        cells = []
+        for name in names[page * per_page:(page + 1) * per_page]:
+            image = os.path.join("shots", language, name + ".png")
+            cells.append((name, image if os.path.exists(os.path.join(out, image)) else None, found.get(name, [])))
+        svg = os.path.join(out, "%s_%02d.svg" % (language, page + 1))
+        png = svg[:-4] + ".png"
+        with open(svg, "w", encoding="utf-8") as handle:
+            handle.write(page_svg(language, cells, page + 1, pages))
+        result = subprocess.run(["rsvg-convert", "-f", "png", "-o", png, svg], capture_output=True)
+        if result.returncode != 0:
+            raise RuntimeError("rsvg-convert %s: %s" % (svg, result.stderr.decode(errors="replace")))
+        os.remove(svg)
+        written.append(png)
+    return written
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", default="build/release", help="the build tree that holds playtest")
+    parser.add_argument("--out", help="where the pages go (default: <build>/contact/windows)")
+    parser.add_argument("--level", type=int, default=8, help="the level the bot plays to for the windows' data")
+    parser.add_argument("--languages", default=",".join(LANGUAGES), help="comma-separated language codes")
+    args = parser.parse_args()
+
+    binary = os.path.abspath(os.path.join(args.build, "playtest"))
+    out = os.path.abspath(args.out or os.path.join(args.build, "contact", "windows"))
+    languages = [code for code in args.languages.split(",") if code]
+    os.makedirs(out, exist_ok=True)
+    shutil.rmtree(os.path.join(out, "shots"), ignore_errors=True)
+    with open(os.path.join(out, "playtest.log"), "w") as log:
+        save = os.path.join(os.path.dirname(out), "save-level-%d" % args.level)
+        make_save(binary, args.level, save, log)
+        data = os.path.join(os.path.dirname(out), "work")
+        shutil.rmtree(data, ignore_errors=True)
+        shutil.copytree(save, data)
+        # A test build's settings, so that the developer window opens as well.
+        settings = os.path.join(os.path.dirname(out), "test-settings.json")
+        with open(settings, "w") as handle:
+            json.dump({"version": "0.9.9"}, handle)
+        pt = Playtest(binary, data, log, settings)
+        reach_home(pt)
+        pt.ok("wait 3")
+        seen = [0]
+        start = new_problems(pt, seen)
+        windows = pt.ok("windows")["list"]
+        report = {"start": start, "languages": {}}
+        pages = []
+        for language in languages:
+            found = draw_windows(pt, windows, language, os.path.join(out, "shots", language), seen)
+            report["languages"][language] = found
+            pages += write_pages(out, language, windows, found)
+        pt.quit()
+    shutil.rmtree(data, ignore_errors=True)
+    with open(os.path.join(out, "problems.json"), "w", encoding="utf-8") as handle:
+        json.dump(report, handle, ensure_ascii=False, indent=1)
+
+    failed = 0
+    for language, found in report["languages"].items():
+        for name, problems in found.items():
+            raw = [p["what"].rsplit("/", 1)[-1] for p in problems if p["kind"] == "raw_text"]
+            if raw:
+                print("%s %s: unfilled text (opened without its opener's data?): %s" % (language, name, "; ".join(raw)))
+            counted = [p for p in problems if p["kind"] in COUNTED or p["kind"] == "not_opened"]
+            if counted:
+                failed += 1
+                print("%s %s: %s" % (language, name, "; ".join("%s %s" % (p["kind"], p["what"]) for p in counted)))
+    print("%d windows, %d languages, %d pages in %s" % (len(windows), len(languages), len(pages), out))
+    if failed:
+        print("%d window pictures with a missing text or picture or an overflow" % failed)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
