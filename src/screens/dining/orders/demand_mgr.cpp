@@ -1,6 +1,8 @@
 #include "screens/dining/orders/demand_mgr.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
@@ -305,7 +307,10 @@ std::vector<DemandData> DemandMgr::GetDemandDetailList() const {
     auto it = std::find_if(result.begin(), result.end(),
                            [&](const DemandData& entry) { return entry.type == line.type && entry.id == line.id; });
     if (it != result.end()) {
-      it->cnt += line.cnt;
+      // Counts come from stored orders; their sum is capped rather than allowed to wrap.
+      it->cnt =
+          static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(it->cnt) + line.cnt,
+                                                    std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     } else {
       result.push_back(line.Clone());
     }
