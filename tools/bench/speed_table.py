@@ -78,18 +78,71 @@ def put_commands(docs):
     return [f"put {key} {json.dumps(value, ensure_ascii=False, separators=(',', ':'))}" for key, value in docs.items()]
 
 
+def read_rss(pid):
+    with open(f"/proc/{pid}/status", encoding="ascii") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+class VirtualDisplay:
+    """An X server of its own, so that the game and the floor run in real windows paced as a player sees them."""
+
+    def __enter__(self):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1440x24", "-nolisten",
+                                      "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as fd:
+            self.env = dict(os.environ, DISPLAY=":" + fd.readline().strip())
+        return self
+
+    def __exit__(self, *_):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+
+
+def window_memory(build, docs, seconds):
+    """Resident memory of the floor and of the game's own executable in real windows, the game on the late game."""
+    prepared = Playtest(build, put_commands(docs) + ["until Home 120", "wait 5"])
+    for _ in prepared.answers():
+        pass
+    prepared.proc.wait(timeout=60)
+    try:
+        with VirtualDisplay() as display:
+            floor = subprocess.Popen([str(build / "bench" / "lk-floor"), "--window", "--frames", "600"],
+                                     stdout=subprocess.PIPE, text=True, env=display.env)
+            json.loads(floor.stdout.readline())
+            floor_rss = json.loads(floor.stdout.readline())["rssMiB"]
+            floor.wait(timeout=60)
+            game = subprocess.Popen([str(build / "lantern-kitchen"), "--data-dir", prepared.data, "--seed", "1"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=display.env)
+            samples = []
+            for _ in range(int(seconds)):
+                time.sleep(1)
+                if game.poll() is not None:
+                    raise RuntimeError("the game ended by itself")
+                samples.append(read_rss(game.pid))
+            game.terminate()
+            game.wait(timeout=30)
+    finally:
+        shutil.rmtree(prepared.data, ignore_errors=True)
+    return floor_rss, samples
+
+
 def floor_runs(build, runs):
-    shown, rss = [], []
+    shown = []
     for _ in range(runs):
         started = time.perf_counter()
         proc = subprocess.Popen([str(build / "bench" / "lk-floor")], stdout=subprocess.PIPE, text=True)
         json.loads(proc.stdout.readline())
         shown.append(time.perf_counter() - started)
-        rss.append(json.loads(proc.stdout.readline())["rssMiB"])
+        json.loads(proc.stdout.readline())
         proc.wait(timeout=30)
         if proc.returncode != 0:
             raise RuntimeError("the floor program failed")
-    return statistics.median(shown), statistics.median(rss)
+    return statistics.median(shown)
 
 
 def cold_starts(build, docs, runs):
@@ -104,12 +157,14 @@ def cold_starts(build, docs, runs):
 
 
 def long_run(build, docs, hours, settle):
-    commands = put_commands(docs) + ["until Home 120", "doc Service/user.json", f"wait {settle}", "ui", "stats 60"]
+    # The hours come before the drawn minute: the software driver keeps frames drawn back to back in memory, which
+    # would hide the game's own growth.
+    commands = put_commands(docs) + ["until Home 120", "doc Service/user.json", f"wait {settle}", "stats 0.016"]
     for _ in range(hours):
-        commands += ["wait 3600", "stats 1"]
-    commands.append("problems")
+        commands += ["wait 3600", "stats 0.016"]
+    commands += ["ui", "stats 60", "problems"]
     play = Playtest(build, commands)
-    result = {"hourSeconds": [], "rss": []}
+    result = {"hourSeconds": [], "rss": [], "hourly": []}
     for command, answer, took, _ in play.answers():
         if command.startswith("doc"):
             result["level"] = answer["value"]["level"]
@@ -121,8 +176,9 @@ def long_run(build, docs, hours, settle):
             result["frame"] = answer
         elif command == "wait 3600":
             result["hourSeconds"].append(took)
-        elif command == "stats 1":
+        elif command == "stats 0.016":
             result["rss"].append(answer["rssMiB"])
+            result["hourly"].append((answer["nodes"], answer["listeners"]))
         elif command == "problems":
             result["problems"] = answer["list"]
     play.close()
@@ -144,14 +200,17 @@ def main():
     parser.add_argument("--build", type=Path, default=ROOT / "build" / "release")
     parser.add_argument("--hours", type=int, default=10, help="hours of game time for the memory and hour figures")
     parser.add_argument("--runs", type=int, default=5, help="starts of the floor and of the game")
+    parser.add_argument("--window-seconds", type=float, default=30, help="real seconds the game runs in its window")
     parser.add_argument("--settle", type=float, default=180, help="game seconds for the rooms to fill before measuring")
     args = parser.parse_args()
     build = args.build.resolve()
     load_before = os.getloadavg()
 
     docs = late_game_documents()
-    floor_start, floor_rss = floor_runs(build, args.runs)
+    floor_start = floor_runs(build, args.runs)
     game_start, _ = cold_starts(build, docs, args.runs)
+    floor_rss, window_rss = window_memory(build, docs, args.window_seconds)
+    game_rss = window_rss[-1]
     run = long_run(build, docs, args.hours, args.settle)
     load_after = os.getloadavg()
 
@@ -168,9 +227,10 @@ def main():
         ("cold start to the home scene", f"{game_start * 1000:.0f} ms ({game_start / floor_start:.1f} × floor)",
          f"{START_TIMES_FLOOR:g} × floor ({floor_start * 1000:.0f} ms)",
          game_start <= START_TIMES_FLOOR * floor_start),
-        ("resident memory", f"{frame['rssMiB']:.0f} MiB ({frame['rssMiB'] / floor_rss:.1f} × floor)",
-         f"{MEMORY_TIMES_FLOOR:g} × floor ({floor_rss:.0f} MiB)", frame["rssMiB"] <= MEMORY_TIMES_FLOOR * floor_rss),
-        (f"resident memory over {len(rss)} hours of game time",
+        (f"resident memory, in a window after {len(window_rss)} s",
+         f"{game_rss:.0f} MiB ({game_rss / floor_rss:.2f} × floor)", f"{MEMORY_TIMES_FLOOR:g} × floor ({floor_rss:.0f} MiB)",
+         game_rss <= MEMORY_TIMES_FLOOR * floor_rss),
+        (f"resident memory over {len(rss) - 1} hours of game time (playtest)",
          f"{rss[0]:.0f} → {rss[-1]:.0f} MiB ({growth:+.2f} MiB/h)" if rss else "-",
          f"flat (≤ {FLAT_MIB_PER_HOUR} MiB/h)", abs(growth) <= FLAT_MIB_PER_HOUR),
         ("one hour of game time in playtest, not drawn",
@@ -185,6 +245,8 @@ def main():
     print("|---|---|---|---|")
     for name, measured, limit, ok in rows:
         print(f"| {name} | {measured} | {limit} | {'ok' if ok else 'over'} |")
+    print("\nby the hour: " + ", ".join(f"{m:.0f} MiB/{n} nodes/{l} listeners" for m, (n, l) in
+                                      zip(rss, run["hourly"])))
     if run.get("problems"):
         print(f"\n{len(run['problems'])} problems during the run, the first: {run['problems'][0]}", file=sys.stderr)
     return 0 if all(ok for *_, ok in rows) else 1
