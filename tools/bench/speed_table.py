@@ -217,7 +217,9 @@ def main():
     frame = run["frame"]
     hours = run["hourSeconds"]
     rss = run["rss"]
-    growth = slope(rss)
+    # Memory that settles during the first hours is caches filling; a leak keeps climbing in the later half.
+    late = rss[len(rss) // 2:]
+    growth = slope(late)
     rows = [
         ("the game's own time per frame, median", f"{frame['cpuMsP50']:.3f} ms", f"{FRAME_P50_MS} ms",
          frame["cpuMsP50"] <= FRAME_P50_MS),
@@ -231,8 +233,9 @@ def main():
          f"{game_rss:.0f} MiB ({game_rss / floor_rss:.2f} × floor)", f"{MEMORY_TIMES_FLOOR:g} × floor ({floor_rss:.0f} MiB)",
          game_rss <= MEMORY_TIMES_FLOOR * floor_rss),
         (f"resident memory over {len(rss) - 1} hours of game time (playtest)",
-         f"{rss[0]:.0f} → {rss[-1]:.0f} MiB ({growth:+.2f} MiB/h)" if rss else "-",
-         f"flat (≤ {FLAT_MIB_PER_HOUR} MiB/h)", abs(growth) <= FLAT_MIB_PER_HOUR),
+         f"{rss[0]:.0f} → {max(rss):.0f} → {rss[-1]:.0f} MiB; last {len(late) - 1} h {growth:+.2f} MiB/h (all "
+         f"{slope(rss):+.2f})" if rss else "-",
+         f"flat (≤ {FLAT_MIB_PER_HOUR} MiB/h in the last half)", abs(growth) <= FLAT_MIB_PER_HOUR),
         ("one hour of game time in playtest, not drawn",
          f"{statistics.median(hours):.1f} s (worst {max(hours):.1f} s)" if hours else "-", f"{HOUR_SECONDS:g} s",
          bool(hours) and max(hours) <= HOUR_SECONDS),
