@@ -252,6 +252,28 @@ def gift_box_parts() -> list[Sprite]:
             Sprite("texture/home/gift_box/lid", "ui", st.doc(120, 56, lid), 1.5)]
 
 
+def special_box() -> str:
+    """The reward chest of a special expedition: closed, jade and gold, finer than the everyday gift box."""
+    chest = (st.shadow(80, 150, 66, 11)
+             + f'<rect x="18" y="64" width="124" height="82" rx="10" fill="{st.JADE}"/>'
+             f'<rect x="26" y="72" width="12" height="66" rx="5" fill="{st.JADE_LIGHT}" stroke="none"/>'
+             f'<rect x="120" y="72" width="14" height="66" rx="5" fill="{st.JADE_DARK}" stroke="none"/>'
+             f'<rect x="18" y="128" width="124" height="18" rx="6" fill="{st.GOLD}"/>'
+             f'<rect x="68" y="64" width="24" height="82" fill="{st.GOLD}"/>'
+             f'<rect x="72" y="68" width="6" height="74" fill="{st.GOLD_LIGHT}" stroke="none"/>'
+             f'<path d="M10 66v-20c0-16 12-24 26-24h88c14 0 26 8 26 24v20z" fill="{st.RED}"/>'
+             f'<path d="M22 50c0-10 6-16 16-16h30v8h-30c-5 0-8 3-8 8z" fill="{st.RED_LIGHT}" stroke="none"/>'
+             f'<rect x="66" y="22" width="28" height="44" fill="{st.GOLD}"/>'
+             f'<rect x="6" y="58" width="148" height="14" rx="6" fill="{st.GOLD}"/>'
+             f'<path d="M8 68h144" fill="none" stroke="{st.GOLD_DARK}" stroke-width="3"/>'
+             f'<rect x="68" y="86" width="24" height="26" rx="6" fill="{st.RED}"/>'
+             f'<circle cx="80" cy="97" r="5" fill="{st.INK}" stroke="none"/>'
+             f'<path d="M80 22c-22-28-50-12-34 0zM80 22c22-28 50-12 34 0z" fill="{st.GOLD}"/>'
+             f'<circle cx="80" cy="20" r="8" fill="{st.GOLD_DARK}"/>'
+             + st.spark(26, 20, 1.1) + st.spark(146, 34, 0.8))
+    return st.doc(160, 164, chest)
+
+
 def sprites(art):
     cast = Cast(art)
     made = [Sprite("texture/explore/map", "explore", explore_map(), 1.0)]
@@ -267,6 +289,7 @@ def sprites(art):
         made.append(Sprite(f"texture/story/{name}", f"story{number}", story(art, cast, number), 1.0))
     made.append(Sprite("texture/app/icon", "app", app_icon(), 1.0))
     made += gift_box_parts()
+    made.append(Sprite("texture/explore/box_special", "explore", special_box(), 1.5))
     return made
 
 
@@ -334,6 +357,6 @@ def contact_sheets(ctx):
         "story": grid_sheet(ctx, story_rows, cell=300),
         "login_map": grid_sheet(ctx, [["texture/login/bg_0", "texture/login/bg_1", "texture/explore/map"]], cell=420),
         "scenes_small": [["texture/login/logo", "texture/app/icon", "texture/home/gift_box/box",
-                          "texture/home/gift_box/lid", "texture/explore/pin", "texture/explore/area_highlight"],
+                          "texture/home/gift_box/lid", "texture/explore/pin", "texture/explore/area_highlight", "texture/explore/box_special"],
                          [f"texture/explore/area_{a}" for a in AREAS]],
     }
