@@ -274,6 +274,9 @@ def special_box() -> str:
     return st.doc(160, 164, chest)
 
 
+FULL_SCREEN_SCALE = 1.5
+
+
 def sprites(art):
     cast = Cast(art)
     made = [Sprite("texture/explore/map", "explore", explore_map(), 1.0)]
@@ -281,12 +284,14 @@ def sprites(art):
         made.append(Sprite(f"texture/explore/area_{area}", "explore", area_icon(area), 1.5, pivot=(0.5, 0.2)))
     made.append(Sprite("texture/explore/area_highlight", "explore", pin(True), 1.5))
     made.append(Sprite("texture/explore/pin", "explore", pin(False), 1.5, pivot=(0.5, 0.0)))
-    made.append(Sprite("texture/login/bg_0", "login", login_background(art, cast, True), 1.0))
-    made.append(Sprite("texture/login/bg_1", "login_alt", login_background(art, cast, False), 1.0))
+    # The first screens a player sees fill the whole canvas and the story zooms in slowly: drawn finer than the
+    # canvas so their outlines stay crisp on a phone's denser screen.
+    made.append(Sprite("texture/login/bg_0", "login", login_background(art, cast, True), FULL_SCREEN_SCALE))
+    made.append(Sprite("texture/login/bg_1", "login_alt", login_background(art, cast, False), FULL_SCREEN_SCALE))
     made.append(Sprite("texture/login/logo", "login", logo(), 1.0))
     for number in range(1, 7):
         name = f"scene{number}" if number <= 5 else "end"
-        made.append(Sprite(f"texture/story/{name}", f"story{number}", story(art, cast, number), 1.0))
+        made.append(Sprite(f"texture/story/{name}", f"story{number}", story(art, cast, number), FULL_SCREEN_SCALE))
     made.append(Sprite("texture/app/icon", "app", app_icon(), 1.0))
     made += gift_box_parts()
     made.append(Sprite("texture/explore/box_special", "explore", special_box(), 1.5))
