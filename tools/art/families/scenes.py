@@ -242,13 +242,16 @@ def app_icon() -> str:
 
 
 def gift_box_parts() -> list[Sprite]:
-    box = (st.shadow(60, 104, 50, 9) + f'<rect x="14" y="40" width="92" height="62" rx="8" fill="{st.RED}"/>'
-           f'<rect x="20" y="46" width="10" height="50" rx="4" fill="#f0806a" stroke="none"/>'
-           f'<rect x="52" y="40" width="16" height="62" fill="{st.GOLD}"/>')
+    """The gift box whole, as windows and the dining room show it, and its body and lid apart for its armature."""
+    body = (f'<rect x="14" y="40" width="92" height="62" rx="8" fill="{st.RED}"/>'
+            f'<rect x="20" y="46" width="10" height="50" rx="4" fill="#f0806a" stroke="none"/>'
+            f'<rect x="52" y="40" width="16" height="62" fill="{st.GOLD}"/>')
     lid = (f'<rect x="6" y="26" width="108" height="26" rx="8" fill="{st.RED}"/>'
            f'<rect x="52" y="26" width="16" height="26" fill="{st.GOLD}"/>'
            f'<path d="M60 26c-20-26-44-10-30 0zM60 26c20-26 44-10 30 0z" fill="{st.GOLD}"/>')
-    return [Sprite("texture/home/gift_box/box", "ui", st.doc(120, 110, box), 1.5),
+    closed = st.shadow(60, 104, 50, 9) + body + st.g(lid, 0, 10)
+    return [Sprite("texture/home/gift_box/box", "ui", st.doc(120, 110, closed), 1.5),
+            Sprite("texture/home/gift_box/body", "ui", st.doc(120, 110, st.shadow(60, 104, 50, 9) + body), 1.5),
             Sprite("texture/home/gift_box/lid", "ui", st.doc(120, 56, lid), 1.5)]
 
 
@@ -329,7 +332,7 @@ def skeletons(art):
         "slots": [{"name": "glow", "bone": "glow"}, {"name": "box", "bone": "box", "attachment": "box"},
                   {"name": "lid", "bone": "lid", "attachment": "lid"}],
         "skins": {"default": {
-            "box": {"box": {"sprite": "texture/home/gift_box/box"}},
+            "box": {"box": {"sprite": "texture/home/gift_box/body"}},
             "lid": {"lid": {"sprite": "texture/home/gift_box/lid", "y": 28}},
             "glow": {"glow": {"sprite": "texture/fx/rays", "scaleX": 1.8, "scaleY": 1.8}}}},
         "clips": {
@@ -362,6 +365,7 @@ def contact_sheets(ctx):
         "story": grid_sheet(ctx, story_rows, cell=300),
         "login_map": grid_sheet(ctx, [["texture/login/bg_0", "texture/login/bg_1", "texture/explore/map"]], cell=420),
         "scenes_small": [["texture/login/logo", "texture/app/icon", "texture/home/gift_box/box",
-                          "texture/home/gift_box/lid", "texture/explore/pin", "texture/explore/area_highlight", "texture/explore/box_special"],
+                          "texture/home/gift_box/body", "texture/home/gift_box/lid", "texture/explore/pin",
+                          "texture/explore/area_highlight", "texture/explore/box_special"],
                          [f"texture/explore/area_{a}" for a in AREAS]],
     }
