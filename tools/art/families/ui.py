@@ -190,7 +190,9 @@ def fx_sprites() -> list[Sprite]:
         Sprite("texture/fx/glow_white", "fx", glow("#ffffff"), 1.0),
         Sprite("texture/fx/glow_red", "fx", glow("#ff8a6a"), 1.0),
         Sprite("texture/fx/glow_jade", "fx", glow("#9fe6b4"), 1.0),
-        Sprite("texture/fx/rays", "fx", st.doc(128, 128, st.g(rays, 64, 64), defs=st.glow_def()), 1.0),
+        # Reward windows spread the rays over up to 720 px and the room change over a whole room: drawn finer so
+        # their straight edges stay clean at that size.
+        Sprite("texture/fx/rays", "fx", st.doc(128, 128, st.g(rays, 64, 64), defs=st.glow_def()), 4.0),
         Sprite("texture/fx/spark", "fx", st.doc(24, 24, st.spark(12, 12, 1.1))),
         Sprite("texture/fx/star", "fx", st.doc(36, 36, '<path d="M18 3l4.4 9 9.9 1.4-7.2 7 1.7 9.8L18 25.6l-8.8 '
                                                       '4.6 1.7-9.8-7.2-7 9.9-1.4z" fill="#f6bd3b" stroke-width="2"/>')),
