@@ -220,7 +220,7 @@ def fx_sprites() -> list[Sprite]:
         Sprite("texture/fx/heart", "fx", st.doc(36, 32, '<path d="M18 29C4 20 2 12 4 8c3-6 11-6 14 1 3-7 11-7 14-1 '
                                                         '2 4 0 12-14 21z" fill="#f07a8a" stroke-width="2.5"/>')),
         Sprite("texture/fx/anger", "fx", st.doc(36, 36, '<path d="M6 14q8 0 8-8M22 6q0 8 8 8M30 22q-8 0-8 8M14 30q0-8'
-                                                        '-8-8" fill="none" stroke="#d9483b" stroke-width="4.5"/>')),
+                                                        '-8-8" fill="none" stroke="#d9483b" stroke-width="4.5"/>'), 4.0),
     ]
     return made
 
