@@ -34,8 +34,9 @@ def pile(index: int) -> str:
 
 def sprites(art):
     made = [
-        Sprite("texture/common/coin", "ui", st.doc(40, 40, COIN, origin=(20, 20))),
-        Sprite("texture/common/diamond", "ui", st.doc(42, 40, GEM, origin=(21, 19))),
+        # The plain coin and diamond also stand alone, four times their size, in the earnings and shortage windows.
+        Sprite("texture/common/coin", "ui", st.doc(40, 40, COIN, origin=(20, 20)), 4.0),
+        Sprite("texture/common/diamond", "ui", st.doc(42, 40, GEM, origin=(21, 19)), 4.0),
     ]
     for index in range(5):
         made.append(Sprite(f"texture/home/bank/diamond/diamond{index}", "bank", pile(index)))

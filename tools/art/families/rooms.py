@@ -186,7 +186,7 @@ def counter(scene: int, p: dict) -> str:
     if scene == 2:
         body += place(p, "big_pot", 250, 60, 0.6)
     if scene == 5:
-        body += place(p, "tea_set", 90, 52) + place(p, "lantern_gold", 260, -30, 0.5)
+        body += place(p, "tea_set", 90, 52) + place(p, "steamers", 250, 52, 0.55)
     if scene == 6:
         body += place(p, "vase", 260, 52, 0.5) + place(p, "tea_set", 80, 50)
     return st.doc(320, 180 if scene != 1 else 200, body, defs=DEFS)

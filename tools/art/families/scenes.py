@@ -242,14 +242,42 @@ def app_icon() -> str:
 
 
 def gift_box_parts() -> list[Sprite]:
-    box = (st.shadow(60, 104, 50, 9) + f'<rect x="14" y="40" width="92" height="62" rx="8" fill="{st.RED}"/>'
-           f'<rect x="20" y="46" width="10" height="50" rx="4" fill="#f0806a" stroke="none"/>'
-           f'<rect x="52" y="40" width="16" height="62" fill="{st.GOLD}"/>')
+    """The gift box whole, as windows and the dining room show it, and its body and lid apart for its armature."""
+    body = (f'<rect x="14" y="40" width="92" height="62" rx="8" fill="{st.RED}"/>'
+            f'<rect x="20" y="46" width="10" height="50" rx="4" fill="#f0806a" stroke="none"/>'
+            f'<rect x="52" y="40" width="16" height="62" fill="{st.GOLD}"/>')
     lid = (f'<rect x="6" y="26" width="108" height="26" rx="8" fill="{st.RED}"/>'
            f'<rect x="52" y="26" width="16" height="26" fill="{st.GOLD}"/>'
            f'<path d="M60 26c-20-26-44-10-30 0zM60 26c20-26 44-10 30 0z" fill="{st.GOLD}"/>')
-    return [Sprite("texture/home/gift_box/box", "ui", st.doc(120, 110, box), 1.5),
+    closed = st.shadow(60, 104, 50, 9) + body + st.g(lid, 0, 10)
+    return [Sprite("texture/home/gift_box/box", "ui", st.doc(120, 110, closed), 1.5),
+            Sprite("texture/home/gift_box/body", "ui", st.doc(120, 110, st.shadow(60, 104, 50, 9) + body), 1.5),
             Sprite("texture/home/gift_box/lid", "ui", st.doc(120, 56, lid), 1.5)]
+
+
+def special_box() -> str:
+    """The reward chest of a special expedition: closed, jade and gold, finer than the everyday gift box."""
+    chest = (st.shadow(80, 150, 66, 11)
+             + f'<rect x="18" y="64" width="124" height="82" rx="10" fill="{st.JADE}"/>'
+             f'<rect x="26" y="72" width="12" height="66" rx="5" fill="{st.JADE_LIGHT}" stroke="none"/>'
+             f'<rect x="120" y="72" width="14" height="66" rx="5" fill="{st.JADE_DARK}" stroke="none"/>'
+             f'<rect x="18" y="128" width="124" height="18" rx="6" fill="{st.GOLD}"/>'
+             f'<rect x="68" y="64" width="24" height="82" fill="{st.GOLD}"/>'
+             f'<rect x="72" y="68" width="6" height="74" fill="{st.GOLD_LIGHT}" stroke="none"/>'
+             f'<path d="M10 66v-20c0-16 12-24 26-24h88c14 0 26 8 26 24v20z" fill="{st.RED}"/>'
+             f'<path d="M22 50c0-10 6-16 16-16h30v8h-30c-5 0-8 3-8 8z" fill="{st.RED_LIGHT}" stroke="none"/>'
+             f'<rect x="66" y="22" width="28" height="44" fill="{st.GOLD}"/>'
+             f'<rect x="6" y="58" width="148" height="14" rx="6" fill="{st.GOLD}"/>'
+             f'<path d="M8 68h144" fill="none" stroke="{st.GOLD_DARK}" stroke-width="3"/>'
+             f'<rect x="68" y="86" width="24" height="26" rx="6" fill="{st.RED}"/>'
+             f'<circle cx="80" cy="97" r="5" fill="{st.INK}" stroke="none"/>'
+             f'<path d="M80 22c-22-28-50-12-34 0zM80 22c22-28 50-12 34 0z" fill="{st.GOLD}"/>'
+             f'<circle cx="80" cy="20" r="8" fill="{st.GOLD_DARK}"/>'
+             + st.spark(26, 20, 1.1) + st.spark(146, 34, 0.8))
+    return st.doc(160, 164, chest)
+
+
+FULL_SCREEN_SCALE = 1.5
 
 
 def sprites(art):
@@ -259,14 +287,17 @@ def sprites(art):
         made.append(Sprite(f"texture/explore/area_{area}", "explore", area_icon(area), 1.5, pivot=(0.5, 0.2)))
     made.append(Sprite("texture/explore/area_highlight", "explore", pin(True), 1.5))
     made.append(Sprite("texture/explore/pin", "explore", pin(False), 1.5, pivot=(0.5, 0.0)))
-    made.append(Sprite("texture/login/bg_0", "login", login_background(art, cast, True), 1.0))
-    made.append(Sprite("texture/login/bg_1", "login_alt", login_background(art, cast, False), 1.0))
+    # The first screens a player sees fill the whole canvas and the story zooms in slowly: drawn finer than the
+    # canvas so their outlines stay crisp on a phone's denser screen.
+    made.append(Sprite("texture/login/bg_0", "login", login_background(art, cast, True), FULL_SCREEN_SCALE))
+    made.append(Sprite("texture/login/bg_1", "login_alt", login_background(art, cast, False), FULL_SCREEN_SCALE))
     made.append(Sprite("texture/login/logo", "login", logo(), 1.0))
     for number in range(1, 7):
         name = f"scene{number}" if number <= 5 else "end"
-        made.append(Sprite(f"texture/story/{name}", f"story{number}", story(art, cast, number), 1.0))
+        made.append(Sprite(f"texture/story/{name}", f"story{number}", story(art, cast, number), FULL_SCREEN_SCALE))
     made.append(Sprite("texture/app/icon", "app", app_icon(), 1.0))
     made += gift_box_parts()
+    made.append(Sprite("texture/explore/box_special", "explore", special_box(), 1.5))
     return made
 
 
@@ -301,7 +332,7 @@ def skeletons(art):
         "slots": [{"name": "glow", "bone": "glow"}, {"name": "box", "bone": "box", "attachment": "box"},
                   {"name": "lid", "bone": "lid", "attachment": "lid"}],
         "skins": {"default": {
-            "box": {"box": {"sprite": "texture/home/gift_box/box"}},
+            "box": {"box": {"sprite": "texture/home/gift_box/body"}},
             "lid": {"lid": {"sprite": "texture/home/gift_box/lid", "y": 28}},
             "glow": {"glow": {"sprite": "texture/fx/rays", "scaleX": 1.8, "scaleY": 1.8}}}},
         "clips": {
@@ -334,6 +365,7 @@ def contact_sheets(ctx):
         "story": grid_sheet(ctx, story_rows, cell=300),
         "login_map": grid_sheet(ctx, [["texture/login/bg_0", "texture/login/bg_1", "texture/explore/map"]], cell=420),
         "scenes_small": [["texture/login/logo", "texture/app/icon", "texture/home/gift_box/box",
-                          "texture/home/gift_box/lid", "texture/explore/pin", "texture/explore/area_highlight"],
+                          "texture/home/gift_box/body", "texture/home/gift_box/lid", "texture/explore/pin",
+                          "texture/explore/area_highlight", "texture/explore/box_special"],
                          [f"texture/explore/area_{a}" for a in AREAS]],
     }

@@ -190,7 +190,9 @@ def fx_sprites() -> list[Sprite]:
         Sprite("texture/fx/glow_white", "fx", glow("#ffffff"), 1.0),
         Sprite("texture/fx/glow_red", "fx", glow("#ff8a6a"), 1.0),
         Sprite("texture/fx/glow_jade", "fx", glow("#9fe6b4"), 1.0),
-        Sprite("texture/fx/rays", "fx", st.doc(128, 128, st.g(rays, 64, 64), defs=st.glow_def()), 1.0),
+        # Reward windows spread the rays over up to 720 px and the room change over a whole room: drawn finer so
+        # their straight edges stay clean at that size.
+        Sprite("texture/fx/rays", "fx", st.doc(128, 128, st.g(rays, 64, 64), defs=st.glow_def()), 4.0),
         Sprite("texture/fx/spark", "fx", st.doc(24, 24, st.spark(12, 12, 1.1))),
         Sprite("texture/fx/star", "fx", st.doc(36, 36, '<path d="M18 3l4.4 9 9.9 1.4-7.2 7 1.7 9.8L18 25.6l-8.8 '
                                                       '4.6 1.7-9.8-7.2-7 9.9-1.4z" fill="#f6bd3b" stroke-width="2"/>')),
@@ -218,7 +220,7 @@ def fx_sprites() -> list[Sprite]:
         Sprite("texture/fx/heart", "fx", st.doc(36, 32, '<path d="M18 29C4 20 2 12 4 8c3-6 11-6 14 1 3-7 11-7 14-1 '
                                                         '2 4 0 12-14 21z" fill="#f07a8a" stroke-width="2.5"/>')),
         Sprite("texture/fx/anger", "fx", st.doc(36, 36, '<path d="M6 14q8 0 8-8M22 6q0 8 8 8M30 22q-8 0-8 8M14 30q0-8'
-                                                        '-8-8" fill="none" stroke="#d9483b" stroke-width="4.5"/>')),
+                                                        '-8-8" fill="none" stroke="#d9483b" stroke-width="4.5"/>'), 4.0),
     ]
     return made
 

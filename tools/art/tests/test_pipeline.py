@@ -4,6 +4,7 @@ posing, and that the real families draw every name the game asks for.
     python3 -m unittest discover tools/art/tests
 """
 import json
+import re
 import random
 import struct
 import subprocess
@@ -256,7 +257,8 @@ class FamiliesTest(unittest.TestCase):
                  [f"texture/home/store_scene/store_scene_item/{k}_{n}" for k in ("scene", "scene_set", "tables")
                   for n in range(1, 7)] +
                  [f"texture/home/chair/tables{n}" for n in range(1, 7)] +
-                 ["texture/home/store_scene/store_scene_item/lock"] +
+                 ["texture/home/store_scene/store_scene_item/lock", "texture/home/gift_box/box",
+                  "texture/home/gift_box/body", "texture/home/gift_box/lid"] +
                  [f"texture/home/achievement/task/{n}" for n in ("hand", "order_tag", "icon_shop", "icon_search",
                                                                  "icon_calculator", "scene_tag", "icon_tables")] +
                  [f"texture/home/build_dish/tile/merge/{n}" for n in ("lock", "can_unlock", "click_once", "unlock")] +
@@ -266,6 +268,20 @@ class FamiliesTest(unittest.TestCase):
                                                                       "below_buttom_greens_lock")])
         for name in names:
             self.assertIn(name, self.index)
+
+    def test_every_picture_named_in_code_and_templates_is_drawn(self):
+        # Paths built from a prefix (ending in "/" or filled in later) must at least start some picture.
+        literal = re.compile(r'"(texture/[^"{}]*)"')
+        for root in ("src", "assets/prefab", "assets/scenes"):
+            for source in sorted((REPO / root).rglob("*")):
+                if source.suffix not in (".cpp", ".h", ".xml", ".json"):
+                    continue
+                for path in literal.findall(source.read_text(errors="replace")):
+                    with self.subTest(path=path, source=str(source.relative_to(REPO))):
+                        if path in self.index:
+                            continue
+                        self.assertTrue(any(name.startswith(path) for name in self.index),
+                                        f"{path} is asked for by {source.name} but never drawn")
         for clip in [f"{n}-{n + 1}" for n in range(1, 6)] + ["default"]:
             self.assertIn(clip, self.skeletons["table_upgrade"]["clips"])
             self.assertIn(clip, self.skeletons["store_scene_change"]["clips"])
