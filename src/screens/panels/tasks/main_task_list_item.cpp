@@ -22,24 +22,9 @@ namespace lk {
 
 LK_REGISTER_COMPONENT(MainTaskListItem);
 
-void MainTaskListItem::Bind(Binder& bind) {
-  bind("icon", icon);
-  bind("titleText", titleText);
-  bind("progressBarBgImg", progressBarBgImg);
-  bind("progressBarFillImg", progressBarFillImg);
-  bind("progressText", progressText);
-  bind("actionBtn", actionBtn);
-  bind("actionBtnBg", actionBtnBg);
-  bind("actionBtnText", actionBtnText);
-  bind("rewardGotText", rewardGotText);
-  bind("rewardIcon", rewardIcon);
-  bind("rewardNumText", rewardNumText);
-  bind("mask", mask);
-  bind.Field("red-btn", redBtnBg);
-  bind.Field("orange-btn", orangeBtnBg);
-}
+void MainTaskListItem::Bind(Binder& bind) { view.Bind(bind); }
 
-void MainTaskListItem::Awake() { actionBtn->onClick.Add(this, &MainTaskListItem::OnActionBtnClick); }
+void MainTaskListItem::Awake() { view.actionBtn->onClick.Add(this, &MainTaskListItem::OnActionBtnClick); }
 
 void MainTaskListItem::SetParent(MainTaskContentView* page) { parent = page; }
 
@@ -58,29 +43,17 @@ void MainTaskListItem::UpdateData(TaskData* task) {
 
 void MainTaskListItem::UpdateView() {
   SetTaskIcon();
-  TaskRowParts::SetProgress(*progressBarFillImg, *progressBarBgImg,
-                            MainTaskContentView::GetTaskProgressRatio(*taskData));
   rewardItem = taskConfig->rewardList.empty() ? ItemConfig{} : taskConfig->rewardList.front();
-  titleText->SetKeyWithParam(taskConfig->description);
-  progressText->SetText(std::to_string(taskData->currentProgress) + "/" + std::to_string(taskConfig->totalProgress));
-  rewardNumText->SetText(std::to_string(rewardItem.number));
-  TaskRowParts::ShowRewardIcon(*rewardIcon, rewardItem);
-  const bool received = taskData->status == TaskStatusEnum::RECEIVED;
-  actionBtn->GetNode().SetActive(!received);
-  mask->SetActive(received);
-  rewardGotText->SetActive(received);
-  if (received) {
-    return;
-  }
-  const bool claimable = taskData->status == TaskStatusEnum::FINISH;
-  actionBtnBg->SetSprite(claimable ? orangeBtnBg : redBtnBg);
-  actionBtnText->SetKeyWithParam(claimable ? "common_get" : "task_btn_go");
+  view.titleText->SetKeyWithParam(taskConfig->description);
+  view.Show(MainTaskContentView::GetTaskProgressRatio(*taskData), taskData->currentProgress, taskConfig->totalProgress,
+            rewardItem, taskData->status == TaskStatusEnum::RECEIVED, taskData->status == TaskStatusEnum::FINISH,
+            "task_btn_go");
 }
 
 void MainTaskListItem::SetTaskIcon() {
   const std::string sprite = TaskRowParts::MainTaskIcon(*taskConfig);
   if (!sprite.empty()) {
-    icon->SetSprite(sprite);
+    view.icon->SetSprite(sprite);
   }
 }
 
@@ -98,7 +71,7 @@ void MainTaskListItem::OnActionBtnClick() {
       // The claim refreshes the page under this row; the row is destroyed only at the end of the frame, so what
       // it shows below is still its own.
       const ItemConfig reward = rewardItem;
-      const glm::vec2 from(rewardIcon->GetNode().WorldPosition());
+      const glm::vec2 from(view.rewardIcon->GetNode().WorldPosition());
       if (AchievementSvr::INSTANCE == nullptr || !AchievementSvr::INSTANCE->ReceiveMainAchievementTaskReward(
                                                      taskConfig->achievementId, taskConfig->id, true)) {
         return;

@@ -5,14 +5,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "rules/records/config/item_config.h"
+#include "screens/panels/tasks/task_row_view.h"
 
 namespace lk {
 
-class Button;
-class Image;
-class LocalizationText;
 class MainTaskContentView;
-class Node;
 struct TaskConfig;
 struct TaskData;
 
@@ -33,20 +30,7 @@ class MainTaskListItem : public Component {
   void Awake() override;
 
  private:
-  Handle<Image> icon;
-  Handle<LocalizationText> titleText;
-  Handle<Node> progressBarBgImg;
-  Handle<Node> progressBarFillImg;
-  Handle<LocalizationText> progressText;
-  Handle<Button> actionBtn;
-  Handle<Image> actionBtnBg;
-  Handle<LocalizationText> actionBtnText;
-  Handle<Node> rewardGotText;
-  Handle<Image> rewardIcon;
-  Handle<LocalizationText> rewardNumText;
-  Handle<Node> mask;
-  std::string redBtnBg = "texture/ui/btn_red";
-  std::string orangeBtnBg = "texture/ui/btn_gold";
+  TaskRowView view;
 
   TaskData* taskData = nullptr;
   const TaskConfig* taskConfig = nullptr;

@@ -23,24 +23,11 @@ namespace lk {
 LK_REGISTER_COMPONENT(SideTaskListItem);
 
 void SideTaskListItem::Bind(Binder& bind) {
-  bind("icon", icon);
-  bind("titleText", titleText);
+  view.Bind(bind);
   bind("describeText", describeText);
-  bind("progressBarBgImg", progressBarBgImg);
-  bind("progressBarFillImg", progressBarFillImg);
-  bind("progressText", progressText);
-  bind("actionBtn", actionBtn);
-  bind("actionBtnBg", actionBtnBg);
-  bind("actionBtnText", actionBtnText);
-  bind("rewardGotText", rewardGotText);
-  bind("rewardIcon", rewardIcon);
-  bind("rewardNumText", rewardNumText);
-  bind("mask", mask);
-  bind.Field("red-btn", redBtnSprite);
-  bind.Field("orange-btn", orangeBtnSprite);
 }
 
-void SideTaskListItem::Awake() { actionBtn->onClick.Add(this, &SideTaskListItem::OnActionBtnClick); }
+void SideTaskListItem::Awake() { view.actionBtn->onClick.Add(this, &SideTaskListItem::OnActionBtnClick); }
 
 void SideTaskListItem::SetParent(SideTaskContentView* page) { parent = page; }
 
@@ -59,36 +46,20 @@ void SideTaskListItem::UpdateDate(AchievementData* data) {
 
 void SideTaskListItem::UpdateView() {
   SetTaskIcon();
-  TaskRowParts::SetProgress(*progressBarFillImg, *progressBarBgImg,
-                            SideTaskContentView::GetBranchAchievementProgressRatio(*achievementData));
   rewardItem = achievementConfig->rewardList.empty() ? ItemConfig{} : achievementConfig->rewardList.front();
-  titleText->SetKeyWithParam(achievementConfig->title);
+  view.titleText->SetKeyWithParam(achievementConfig->title);
   describeText->SetKeyWithParam(achievementConfig->description);
-  progressText->SetText(std::to_string(achievementData->currentProgress) + "/" +
-                        std::to_string(achievementConfig->taskTotalProgress));
-  rewardNumText->SetText(std::to_string(rewardItem.number));
-  TaskRowParts::ShowRewardIcon(*rewardIcon, rewardItem);
-  const bool received = achievementData->status == AchievementStatusEnum::RECEIVED;
-  actionBtn->GetNode().SetActive(!received);
-  mask->SetActive(received);
-  rewardGotText->SetActive(received);
-  if (received) {
-    return;
-  }
-  if (achievementData->status == AchievementStatusEnum::FINISH) {
-    actionBtnBg->SetSprite(orangeBtnSprite);
-    actionBtnText->SetKeyWithParam("common_get");
-  } else {
-    actionBtnBg->SetSprite(redBtnSprite);
-    actionBtnText->SetKeyWithParam(achievementConfig->taskCategory == TaskCategoryEnum::DISH ? "task_btn_detail"
-                                                                                             : "task_btn_go");
-  }
+  view.Show(SideTaskContentView::GetBranchAchievementProgressRatio(*achievementData), achievementData->currentProgress,
+            achievementConfig->taskTotalProgress, rewardItem,
+            achievementData->status == AchievementStatusEnum::RECEIVED,
+            achievementData->status == AchievementStatusEnum::FINISH,
+            achievementConfig->taskCategory == TaskCategoryEnum::DISH ? "task_btn_detail" : "task_btn_go");
 }
 
 void SideTaskListItem::SetTaskIcon() {
   const std::string sprite = TaskRowParts::SideTaskIcon(*achievementConfig);
   if (!sprite.empty()) {
-    icon->SetSprite(sprite);
+    view.icon->SetSprite(sprite);
   }
 }
 
@@ -109,8 +80,8 @@ void SideTaskListItem::OnActionBtnClick() {
   if (achievementData == nullptr || achievementConfig == nullptr) {
     return;
   }
-  const std::string sprite = icon->SpriteName();
-  const std::string title = titleText->Text();
+  const std::string sprite = view.icon->SpriteName();
+  const std::string title = view.titleText->Text();
   switch (achievementData->status) {
     case AchievementStatusEnum::UNFINISHED:
       switch (achievementConfig->taskCategory) {

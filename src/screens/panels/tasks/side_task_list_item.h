@@ -5,13 +5,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "rules/records/config/item_config.h"
+#include "screens/panels/tasks/task_row_view.h"
 
 namespace lk {
 
-class Button;
-class Image;
 class LocalizationText;
-class Node;
 class SideTaskContentView;
 struct AchievementData;
 struct BranchAchievementConfig;
@@ -33,21 +31,8 @@ class SideTaskListItem : public Component {
   void Awake() override;
 
  private:
-  Handle<Image> icon;
-  Handle<LocalizationText> titleText;
+  TaskRowView view;
   Handle<LocalizationText> describeText;
-  Handle<Node> progressBarBgImg;
-  Handle<Node> progressBarFillImg;
-  Handle<LocalizationText> progressText;
-  Handle<Button> actionBtn;
-  Handle<Image> actionBtnBg;
-  Handle<LocalizationText> actionBtnText;
-  Handle<Node> rewardGotText;
-  Handle<Image> rewardIcon;
-  Handle<LocalizationText> rewardNumText;
-  Handle<Node> mask;
-  std::string redBtnSprite = "texture/ui/btn_red";
-  std::string orangeBtnSprite = "texture/ui/btn_gold";
 
   AchievementData* achievementData = nullptr;
   const BranchAchievementConfig* achievementConfig = nullptr;
