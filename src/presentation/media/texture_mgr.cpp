@@ -1,7 +1,9 @@
 #include "presentation/media/texture_mgr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/engine.h"
 #include "engine/render/assets.h"
@@ -73,7 +75,13 @@ void TextureMgr::ReadIcons(const std::string& text, std::map<PropTypeEnum, std::
       Log::Error("{0} icon \"{1}\" is not type:sprite", what, entry);
       continue;
     }
-    const auto type = static_cast<PropTypeEnum>(std::stoi(entry.substr(0, colon)));
+    int number = 0;
+    const auto [end, error] = std::from_chars(entry.data(), entry.data() + colon, number);
+    if (error != std::errc() || end != entry.data() + colon) {
+      Log::Error("{0} icon \"{1}\" does not start with a type number", what, entry);
+      continue;
+    }
+    const auto type = static_cast<PropTypeEnum>(number);
     if (!into.emplace(type, entry.substr(colon + 1)).second) {
       Log::Error("{0} icon for type {1} given twice", what, entry.substr(0, colon));
     }
