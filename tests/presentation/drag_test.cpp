@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/tweens.h"
 #include "engine/input/pointer_input.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
@@ -110,6 +111,20 @@ TEST_F(DragTest, AClickOnceButtonTakesNoSecondClickWithinItsLock) {
   Seconds(0.25);
   Tap(node);
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(DragTest, AScaleButtonsPunchLeavesTheButtonsOtherTweensRunning) {
+  Node& node = engine->Templates().InstantiateText(
+      "<button name=\"open\" component=\"ScaleButton\" size=\"200 90\" layer=\"UI\"/>", "button.xml",
+      engine->GetWorld().SceneRoot());
+  TweenHandle slide = Tweens::Move(node, glm::vec2(0, 300), 2.0f);
+  Tap(node);
+  Seconds(0.1);
+  Tap(node);  // the second punch completes the first, and only that one
+  EXPECT_TRUE(slide.Playing());
+  Seconds(1.0);
+  EXPECT_NEAR(node.LocalScale().x, 1.0f, 1e-3);
+  EXPECT_TRUE(slide.Playing());
 }
 
 }  // namespace

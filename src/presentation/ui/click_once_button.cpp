@@ -73,9 +73,12 @@ void ScaleButton::OnDestroy() {
 }
 
 void ScaleButton::OnClick() {
-  // A punch still running jumps to its end first, so the scale always swings about where it rests.
-  Tweens::Kill(GetNode(), true);
-  Tweens::PunchScale(GetNode(), glm::vec2(scale), duration, 1, 1.0f);
+  // A punch still running jumps to its end first, so the scale always swings about where it rests; other tweens
+  // on the button (a fade, a move) go on.
+  if (scaleTweener) {
+    scaleTweener.Complete();
+  }
+  scaleTweener = Tweens::PunchScale(GetNode(), glm::vec2(scale), duration, 1, 1.0f);
 }
 
 void GraphicExtend::UpdateColorAlpha(Graphic& graphic, float alpha) { graphic.SetColorAlpha(alpha); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/tween.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -45,6 +46,7 @@ class ScaleButton : public Component {
   void OnClick();
 
   Handle<Button> button;
+  TweenHandle scaleTweener;
 };
 
 class Graphic;
