@@ -4,6 +4,7 @@
 
 #include "engine/anim/armature.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template_library.h"
 #include "engine/scene/world.h"
 #include "presentation/media/skeleton_anim_util.h"
 #include "tests/presentation/presentation_fixture.h"
@@ -47,6 +48,16 @@ TEST_F(SkeletonTest, FindsAClipByItsNameOrTheLastThatContainsTheKey) {
   EXPECT_EQ(SkeletonAnimUtil::GetAniByKey(nullptr, "walk"), "");
   EXPECT_GT(SkeletonAnimUtil::GetAniLength(&boy, "2000_walk"), 0.0f);
   EXPECT_EQ(SkeletonAnimUtil::GetAniLength(&boy, "fly"), 0.0f);
+}
+
+TEST_F(SkeletonTest, WithNoNameTheLengthIsThatOfTheTemplatesOwnClip) {
+  Node& node = engine->Templates().InstantiateText(
+      R"(<node name="guest" component="Armature" armature="2000_boy" clip="2000_walk_stop"/>)", "guest.xml",
+      engine->GetWorld().SceneRoot());
+  auto& boy = *node.GetComponent<Armature>();
+  ASSERT_TRUE(boy.Play("2000_happy"));
+  EXPECT_FLOAT_EQ(SkeletonAnimUtil::GetAniLength(&boy, ""), 0.4f);
+  EXPECT_EQ(SkeletonAnimUtil::GetAniLength(&Person("2001_girl"), ""), 0.0f);  // a template that names no clip
 }
 
 TEST_F(SkeletonTest, PlaysAgainOnlyWhenAskedAndCallsTheEndOnce) {

@@ -37,6 +37,8 @@ class Armature : public Graphic {
   void Resume() { playing = true; }
   bool Playing() const { return playing && !finished && current != nullptr; }
   const std::string& CurrentClip() const { return currentName; }
+  // The clip the template starts with; empty when it names none.
+  const std::string& DefaultClip() const { return startClip; }
   // Seconds into the current play.
   float ClipTime() const { return time; }
   void SetSpeed(float value) { speed = value; }

@@ -110,7 +110,7 @@ float SkeletonAnimUtil::GetAniLength(const Armature* boneCom, const std::string&
   if (boneCom == nullptr) {
     return 0.0f;
   }
-  const std::string clip = aniName.empty() ? boneCom->CurrentClip() : GetAniByKey(boneCom, aniName);
+  const std::string clip = aniName.empty() ? boneCom->DefaultClip() : GetAniByKey(boneCom, aniName);
   return clip.empty() ? 0.0f : boneCom->ClipLength(clip);
 }
 
