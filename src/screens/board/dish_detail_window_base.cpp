@@ -99,6 +99,23 @@ bool DishDetailWindowBase::PayDiamonds(int diamonds) const {
   return false;
 }
 
+bool DishDetailWindowBase::FillUpForDiamonds(int diamonds) {
+  if (!HoldsOpenedDish()) {
+    return false;
+  }
+  if (dishData->ReachCapacity() || dishData->totalRemainProduceMs <= 0) {
+    CountDownRefresh();
+    return false;
+  }
+  if (!PayDiamonds(diamonds)) {
+    return false;
+  }
+  tileData->OnEachRefresh(dishData->totalRemainProduceMs);
+  RedrawTile(tileData);
+  CountDownRefresh();
+  return true;
+}
+
 void DishDetailWindowBase::OpenSellConfirm() {
   if (!HoldsOpenedDish() || WindowMgr::INSTANCE == nullptr) {
     return;

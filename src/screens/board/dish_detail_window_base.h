@@ -44,6 +44,9 @@ class DishDetailWindowBase : public WindowBase, public IDishDetailWindow {
   bool HoldsOpenedDish();
   // Takes the fill-up price; a shortage shows the standard answer and gives false.
   bool PayDiamonds(int diamonds) const;
+  // Fills the opened dish at once for `diamonds` and redraws its tile and this window. False, and nothing paid,
+  // when the window no longer holds its dish, the dish has nothing left to fill, or the diamonds are short.
+  bool FillUpForDiamonds(int diamonds);
   // Opens the sale confirmation; its Yes sells the dish only if the tile still holds it, then closes this window.
   void OpenSellConfirm();
   // Redraws the tile's view after its record changed here; a belt whose dish was sold is packed again.

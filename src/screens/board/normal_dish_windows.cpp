@@ -143,20 +143,9 @@ void NormalDishProducingWindow::CountDownRefresh() {
 }
 
 void NormalDishProducingWindow::OnFillUp() {
-  if (!HoldsOpenedDish()) {
-    return;
+  if (FillUpForDiamonds(FILL_UP_DIAMOND)) {
+    AnalysisMgr::SendDiamondConsumeEvent(Analysis::GoldConsumeEvent::FINISH_MAKE_DISH_AT_ONCE, std::nullopt);
   }
-  if (dishData->ReachCapacity() || dishData->totalRemainProduceMs <= 0) {
-    CountDownRefresh();
-    return;
-  }
-  if (!PayDiamonds(FILL_UP_DIAMOND)) {
-    return;
-  }
-  AnalysisMgr::SendDiamondConsumeEvent(Analysis::GoldConsumeEvent::FINISH_MAKE_DISH_AT_ONCE, std::nullopt);
-  tileData->OnEachRefresh(dishData->totalRemainProduceMs);
-  RedrawTile(tileData);
-  CountDownRefresh();
 }
 
 }  // namespace lk

@@ -506,20 +506,6 @@ void SpecialDishProducingWindow::OnLevelUp() {
   }
 }
 
-void SpecialDishProducingWindow::OnFillUp() {
-  if (!HoldsOpenedDish()) {
-    return;
-  }
-  if (dishData->ReachCapacity() || dishData->totalRemainProduceMs <= 0) {
-    CountDownRefresh();
-    return;
-  }
-  if (!PayDiamonds(FILL_UP_DIAMOND)) {
-    return;
-  }
-  tileData->OnEachRefresh(dishData->totalRemainProduceMs);
-  RedrawTile(tileData);
-  CountDownRefresh();
-}
+void SpecialDishProducingWindow::OnFillUp() { FillUpForDiamonds(FILL_UP_DIAMOND); }
 
 }  // namespace lk
