@@ -2,7 +2,7 @@
 """Draws every registered window in each of the five languages and lays the pictures out on contact sheets.
 
 The developer window's prepared level-20 game gives the windows real data (balances, dishes, tables, tasks), two
-hours after its last visit, once the dining room has filled. Each window opens by its registered type name over
+hours after its last visit, once the dining room has filled and the guests whose dish is missing have grown angry. Each window opens by its registered type name over
 the home scene, filled as its opener in the game fills it (playtest's `open`), grows in, is drawn, and is taken
 off again. The pages go to <out>/<language>_NN.png with the window's name under each picture, and
 <out>/problems.json lists what the game counted while each window was open, and each text that a player should
@@ -27,7 +27,7 @@ COUNTED = ("missing_text", "missing_asset", "text_overflow", "raw_text", "not_op
 RAW_TEXT = re.compile(r"\{\d+\}|\[\$\d+\]|^[a-z][a-z0-9]*(_[a-z0-9]+)+$")
 SAVE = os.path.join("FakeData", "20", "Service")  # the developer window's level-20 game, in the built assets
 AWAY_MS = 2 * 3600 * 1000  # the time since that game's last visit, so that the offline earnings have something
-SETTLE_SECONDS = 20  # for the guests to come in and order before the first window
+SETTLE_SECONDS = 45  # for the guests to come in and order, and the unserved to grow angry, before the first window
 CANVAS = (750, 1334)
 THUMB_SCALE = 0.3
 COLUMNS = 5
@@ -204,6 +204,8 @@ def main():
         pt = Playtest(binary, data, log, save_clock(save), settings)
         load_save(pt, save)
         reach_home(pt)
+        # The offline earnings greet the player, and an open window holds the guests.
+        pt.ok("closeall")
         pt.ok("wait %d" % SETTLE_SECONDS)
         seen = [0]
         start = new_problems(pt, seen)

@@ -1,6 +1,7 @@
 // The commands that reach every window directly, for the contact sheet of windows: `windows` (the registry),
-// `open TYPE` (a window by its registered type name, filled as its opener fills it), `closeall` (every window, toast
-// and banner off the screen) and `language CODE` (the texts in another language, as the language list switches them).
+// `open TYPE` (a window by its registered type name, filled as its opener fills it), `closeall` (every window,
+// toast and banner off the screen, and the guests let go) and `language CODE` (the texts in another language, as
+// the language list switches them).
 
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "foundation/localization/language_enum.h"
 #include "foundation/localization/localization_mgr.h"
 #include "play_command.h"
+#include "presentation/ports.h"
 #include "presentation/ui/window_mgr.h"
 #include "presentation/ui/window_registry.h"
 #include "rules/online/sdk/sdk_mgr.h"
@@ -42,7 +44,13 @@ LK_PLAY_COMMAND("open", [](PlayContext&, const PlayArgs& a) {
 });
 
 LK_PLAY_COMMAND("closeall", [](PlayContext&, const PlayArgs&) {
+  // The game closes everything only at a logout, after which the dining room is rebuilt; here it plays on, so
+  // the guests that a care window held are let go as that window's own close would.
+  const bool held = Mgr().IsPausing();
   Mgr().CloseAllWindow();
+  if (held) {
+    PresentationPorts::MoveGuestPauseSwitches(1);
+  }
   // Taken away without their own close, windows that showed the banner leave it up: take it down too.
   if (SdkMgr::INSTANCE != nullptr) {
     SdkMgr::INSTANCE->HiddenBannerAd("");

@@ -33,11 +33,14 @@
 #include "rules/services/guest_svr.h"
 #include "rules/services/material_config_mgr.h"
 #include "rules/services/shop_config_mgr.h"
+#include "rules/services/store_scene_svr.h"
 #include "rules/services/table_svr.h"
 #include "screens/board/level_up_windows.h"
 #include "screens/board/merge_tile.h"
 #include "screens/board/merge_tile_mgr.h"
 #include "screens/board/sell_dish_confirm_window.h"
+#include "screens/dining/characters/guest.h"
+#include "screens/dining/characters/guest_mgr.h"
 #include "screens/dining/drinks/drink_windows.h"
 #include "screens/dining/drinks/mora_window.h"
 #include "screens/dining/orders/demand_mgr.h"
@@ -176,20 +179,17 @@ void OpenTileWindow(TileStateEnum state) {
   Mgr().ShowTileWindow(tile.Data(), &tile);
 }
 
-// The player's own dish of one kind, as a level-up of it would show.
+// The latest dish of one kind one level past the best the player has made of it, as the merge that makes it
+// raises the new best level; a normal dish carries the coins that it brings.
 void OpenDishLevelUp(const char* type, DishTypeEnum kind) {
-  auto find = [kind] {
-    return Need(DishSvr::INSTANCE, "dish service").ForEachDishAndFind([kind](const DishData& d) {
-      return d.config != nullptr && d.config->type == kind && d.level > 0;
-    });
-  };
-  auto dish = find();
-  if (dish == nullptr && kind == DishTypeEnum::SPECIAL) {
-    TileIn(TileStateEnum::SPECIAL_DISH_MASTER_PRODUCING);
-    dish = find();
-  }
-  if (dish == nullptr) {
-    throw PlayError("the player has no such dish to level up");
+  const DishConfig& config = UnlockedDish(kind);
+  DishSvr& dishes = Need(DishSvr::INSTANCE, "dish service");
+  const auto& best = dishes.GetDishHighestLevelDict();
+  const auto found = best.find(config.id);
+  const int level = std::max(2, (found != best.end() ? found->second : 0) + 1);
+  auto dish = std::make_shared<DishData>(&config, std::min(level, static_cast<int>(config.prodTime.size())));
+  if (kind == DishTypeEnum::NORMAL) {
+    dish->rewardCoinForNewHighestLevel = dishes.CalRewardCoin(*dish);
   }
   OpenAs<IDishLevelUpWindow>(type).UpdateData(dish);
 }
@@ -314,10 +314,14 @@ const std::map<std::string, Opener, std::less<>>& Openers() {
        }},
       {"GuestAppointWindow",
        [] {
+         // The special guest as the service makes one, at the stage where he asks for a table.
          GuestSvr& guests = Need(GuestSvr::INSTANCE, "guest service");
-         guests.CreatSpecialGuest();
-         GuestAppointWindow& window = Open<GuestAppointWindow>();
-         window.Init(guests.GetGuestTotalData().specialGuestData);
+         auto guest = std::make_shared<SpecialGuestData>();
+         guest->id = Need(StoreSceneSvr::INSTANCE, "restaurant").GetSceneRanGuestId();
+         guest->coinSet = guests.GetSpecialGuestCoinSet();
+         guest->hourSet = guests.GetSpecialGuestHourSet();
+         guest->guestFlow = SpecialGuestFlow::APPOINT_WAITING;
+         Open<GuestAppointWindow>().Init(guest);
        }},
       {"UnlockNewGuestWindow",
        [] {
@@ -330,8 +334,33 @@ const std::map<std::string, Opener, std::less<>>& Openers() {
       {"WaiterTips", [] { Need(DemandMgr::INSTANCE, "dining room").ShowWaiterTips(); }},
       {"GuestFirstWindow",
        [] {
-         GuestFirstWindow& window = Open<GuestFirstWindow>();
-         window.Init(Need(DemandMgr::INSTANCE, "dining room").GetUnFinishDemandList());
+         // What the angry guests wait for. When none is angry at this moment, the seated guest whose order
+         // lacks a dish grows angry, as his seat timer would make him.
+         GuestMgr& room = Need(GuestMgr::INSTANCE, "dining room");
+         auto angry = [&room] {
+           std::vector<DemandData> lines;
+           for (const auto& guest : room.GuestList()) {
+             if (guest && !guest->Removed() && guest->guestData.guestAniEnum == GuestAniEnum::ANGRY) {
+               lines.insert(lines.end(), guest->guestData.demandDataList.begin(),
+                            guest->guestData.demandDataList.end());
+             }
+           }
+           return lines;
+         };
+         std::vector<DemandData> lines = angry();
+         if (lines.empty()) {
+           for (const auto& guest : room.GuestList()) {
+             const auto& order = guest ? guest->guestData.demandDataList : std::vector<DemandData>{};
+             if (guest && !guest->Removed() && guest->guestData.guestFlowEnum == GuestFlowEnum::GUEST_ORDER_SUCCESS &&
+                 std::any_of(order.begin(), order.end(), [](const DemandData& d) { return !d.inventoryEnough; })) {
+               guest->AniAngry(-1, nullptr);
+               break;
+             }
+           }
+           lines = angry();
+         }
+         if (lines.empty()) throw PlayError("no guest waits for a missing dish");
+         Open<GuestFirstWindow>().Init(lines);
        }},
       {"GuestFreeWindow",
        [] {
@@ -397,10 +426,12 @@ const std::map<std::string, Opener, std::less<>>& Openers() {
        }},
       {"ReachAchievementWindow",
        [] {
-         AchievementData* main = Need(AchievementSvr::INSTANCE, "tasks").GetExecutingMainAchievementData();
-         if (main == nullptr) throw PlayError("no main task runs");
-         ReachAchievementWindow& window = Open<ReachAchievementWindow>();
-         window.UpdateData(*main, [] {});
+         // The latest place reached, with its date: the window claims what it is given, and a claimed record
+         // is not claimed twice.
+         AchievementSvr& tasks = Need(AchievementSvr::INSTANCE, "tasks");
+         const AchievementData* reached = tasks.GetMainAchievementData(tasks.GetLastReachedMainAchievementId());
+         if (reached == nullptr) throw PlayError("no place is reached yet");
+         Open<ReachAchievementWindow>().UpdateData(*reached, [] {});
        }},
       {"FinishSideTaskWindow",
        [] {

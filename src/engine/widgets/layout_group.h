@@ -22,6 +22,7 @@ class LayoutGroup : public Component {
     spacing = value;
     dirty = true;
   }
+  glm::vec2 Spacing() const { return spacing; }
   void SetCellSize(glm::vec2 value) {
     cellSize = value;
     dirty = true;

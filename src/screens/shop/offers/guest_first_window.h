@@ -34,6 +34,8 @@ class GuestFirstWindow : public OfferWindow {
   void AfterGrant() override;
 
  private:
+  void FitRows();
+
   Handle<LocalizationText> pageContentText;
   Handle<LocalizationText> diamondText;
   Handle<Node> dishLayout;
