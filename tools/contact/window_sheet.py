@@ -6,8 +6,9 @@ hours after its last visit, once the dining room has filled and the guests whose
 the home scene, filled as its opener in the game fills it (playtest's `open`), grows in, is drawn, and is taken
 off again. The pages go to <out>/<language>_NN.png with the window's name under each picture, and
 <out>/problems.json lists what the game counted while each window was open, and each text that a player should
-never read (an unfilled placeholder, a text key). The command fails when any window did not open, or showed a
-missing text, a missing picture, such a text, or a text that overflows its box.
+never read (an unfilled placeholder, a text key). The command fails when any window did not open or took itself
+off at once, or showed a missing text, a missing picture, such a text or a text that overflows its box, or the
+game logged an error while it was open.
 
     python3 tools/contact/window_sheet.py [--build build/release] [--languages zh_TW,en]
 """
@@ -22,7 +23,7 @@ import subprocess
 import sys
 
 LANGUAGES = ["zh_TW", "zh_CN", "en", "jp", "ko"]
-COUNTED = ("missing_text", "missing_asset", "text_overflow", "raw_text", "not_opened")
+COUNTED = ("missing_text", "missing_asset", "text_overflow", "raw_text", "not_opened", "closed", "error", "exception")
 # What a player should never read: a format's placeholder left unfilled, or a text key.
 RAW_TEXT = re.compile(r"\{\d+\}|\[\$\d+\]|^[a-z][a-z0-9]*(_[a-z0-9]+)+$")
 SAVE = os.path.join("FakeData", "20", "Service")  # the developer window's level-20 game, in the built assets
@@ -116,7 +117,13 @@ def draw_windows(pt, windows, language, shots, seen):
         if answer.get("ok"):
             pt.ok("wait 0.8")
             pt.ok("shot " + os.path.join(shots, name + ".png"))
-            for node in pt.ok("ui")["nodes"]:
+            ui = pt.ok("ui")
+            # A toast is no window, but it stands under the window manager all the same.
+            if name not in ui["windows"] and not any(n["path"].endswith("/WindowMgr/layer1/" + name) or
+                                                     n["path"].endswith("/WindowMgr/layer2/" + name)
+                                                     for n in ui["nodes"]):
+                found.setdefault(name, []).append({"kind": "closed", "what": "took itself off at once"})
+            for node in ui["nodes"]:
                 text = node.get("text")
                 if text and "/WindowMgr/" in node["path"] and RAW_TEXT.search(text):
                     found.setdefault(name, []).append({"kind": "raw_text", "what": node["path"] + ": " + text})

@@ -16,6 +16,7 @@
 #include "presentation/ui/window_mgr.h"
 #include "rules/records/config/dish_config_mgr.h"
 #include "rules/records/config/drink_config_mgr.h"
+#include "rules/records/config/game_config.h"
 #include "rules/records/config/guest_config_mgr.h"
 #include "rules/records/config/mysterious_box_config_mgr.h"
 #include "rules/records/config/prop_config_mgr.h"
@@ -179,15 +180,23 @@ void OpenTileWindow(TileStateEnum state) {
   Mgr().ShowTileWindow(tile.Data(), &tile);
 }
 
-// The latest dish of one kind one level past the best the player has made of it, as the merge that makes it
-// raises the new best level; a normal dish carries the coins that it brings.
+// A dish one level past the best the player has made of it, as the merge that makes it raises the new best
+// level: a special dish is the latest one, a normal dish the one made furthest, whose new level brings coins.
 void OpenDishLevelUp(const char* type, DishTypeEnum kind) {
-  const DishConfig& config = UnlockedDish(kind);
   DishSvr& dishes = Need(DishSvr::INSTANCE, "dish service");
   const auto& best = dishes.GetDishHighestLevelDict();
-  const auto found = best.find(config.id);
-  const int level = std::max(2, (found != best.end() ? found->second : 0) + 1);
-  auto dish = std::make_shared<DishData>(&config, std::min(level, static_cast<int>(config.prodTime.size())));
+  auto bestOf = [&best](const DishConfig& config) {
+    const auto found = best.find(config.id);
+    return found != best.end() ? found->second : 0;
+  };
+  const DishConfig* config = &UnlockedDish(kind);
+  if (kind == DishTypeEnum::NORMAL) {
+    for (const DishConfig* row : Need(DishConfigMgr::INSTANCE, "dish table").GetUnlockDishConfigList(kind)) {
+      if (bestOf(*row) < row->GetMaxLevel() && bestOf(*row) > bestOf(*config)) config = row;
+    }
+  }
+  const int first = kind == DishTypeEnum::NORMAL ? GameConfig::NORMAL_DISH_NEW_LEVEL_REWARD_LEVEL : 2;
+  auto dish = std::make_shared<DishData>(config, std::min(std::max(first, bestOf(*config) + 1), config->GetMaxLevel()));
   if (kind == DishTypeEnum::NORMAL) {
     dish->rewardCoinForNewHighestLevel = dishes.CalRewardCoin(*dish);
   }
@@ -325,11 +334,12 @@ const std::map<std::string, Opener, std::less<>>& Openers() {
        }},
       {"UnlockNewGuestWindow",
        [] {
-         // The latest guest of the handbook's groups that the player has met.
+         // The last guest of the handbook's group of the restaurant the player runs now, whom it brought.
          const auto& groups = Need(GuestConfigMgr::INSTANCE, "guest table").GetAllSceneGuestData();
-         if (groups.empty() || groups.front().guestConfigList.empty()) throw PlayError("the guest table is empty");
-         auto* window = &OpenAs<IGuestUnlockWindow>("UnlockNewGuestWindow");
-         window->UpdateData({groups.front().guestConfigList.back().id});
+         const int scene = Need(StoreSceneSvr::INSTANCE, "restaurant").GetCurStoreSceneStay();
+         const auto group = static_cast<std::size_t>(std::clamp(scene - 1, 0, static_cast<int>(groups.size()) - 1));
+         if (groups.empty() || groups[group].guestConfigList.empty()) throw PlayError("the guest table is empty");
+         OpenAs<IGuestUnlockWindow>("UnlockNewGuestWindow").UpdateData({groups[group].guestConfigList.back().id});
        }},
       {"WaiterTips", [] { Need(DemandMgr::INSTANCE, "dining room").ShowWaiterTips(); }},
       {"GuestFirstWindow",

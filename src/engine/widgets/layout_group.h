@@ -27,6 +27,7 @@ class LayoutGroup : public Component {
     cellSize = value;
     dirty = true;
   }
+  glm::vec2 CellSize() const { return cellSize; }
   // Grid: cells to a row; 0 fits as many as the width allows.
   void SetColumns(int value) {
     columns = value;

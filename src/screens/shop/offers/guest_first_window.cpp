@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -74,23 +75,25 @@ void GuestFirstWindow::Init(const std::vector<DemandData>& data) {
   pageContentText->SetKeyWithNonLocalizationParam("guest_first_tip_satisfy_guest", {fmt::format("{0}", angryCnt)});
 }
 
-// The cells narrow, square, until the whole row fits the window's width.
+// The grid keeps its cells' size while they fit its rectangle in rows; more cells narrow them until they do.
 void GuestFirstWindow::FitRows() {
-  if (rows.empty()) {
+  auto* grid = dishLayout->GetComponent<LayoutGroup>();
+  if (grid == nullptr || rows.empty()) {
     return;
   }
-  const auto* layout = dishLayout->GetComponent<LayoutGroup>();
-  const float spacing = layout != nullptr ? layout->Spacing().x : 0.0f;
-  const auto count = static_cast<float>(rows.size());
-  const float widest = (dishLayout->Size().x - spacing * (count - 1.0f)) / count;
-  for (const Handle<GuestFirstItemUI>& row : rows) {
-    if (GuestFirstItemUI* cell = row.Get()) {
-      const glm::vec2 size = cell->GetNode().Size();
-      if (size.x > widest) {
-        cell->GetNode().SetSize({widest, widest});
-      }
-    }
+  const glm::vec2 area = dishLayout->Size();
+  const glm::vec2 gap = grid->Spacing();
+  const int count = static_cast<int>(rows.size());
+  float cell = grid->CellSize().x;
+  auto fits = [&](float side) {
+    const int perRow = std::max(1, static_cast<int>(std::floor((area.x + gap.x) / (side + gap.x))));
+    const int lines = (count + perRow - 1) / perRow;
+    return static_cast<float>(lines) * (side + gap.y) - gap.y <= area.y;
+  };
+  while (cell > MIN_CELL && !fits(cell)) {
+    cell -= 1.0f;
   }
+  grid->SetCellSize({cell, cell});
 }
 
 void GuestFirstWindow::Start() { ShowBanner(); }
