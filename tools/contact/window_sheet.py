@@ -202,10 +202,11 @@ def main():
     shutil.rmtree(os.path.join(out, "shots"), ignore_errors=True)
     with open(os.path.join(out, "playtest.log"), "w") as log:
         save = os.path.join(os.path.abspath(args.build), "assets", SAVE)
-        data = os.path.join(os.path.dirname(out), "work")
+        # The game's data and settings stay inside the output folder, whatever folder holds it.
+        data = os.path.join(out, "work")
         shutil.rmtree(data, ignore_errors=True)
         # A test build's settings, so that the developer window opens as well.
-        settings = os.path.join(os.path.dirname(out), "test-settings.json")
+        settings = os.path.join(out, "test-settings.json")
         with open(settings, "w") as handle:
             json.dump({"version": "0.9.9"}, handle)
         pt = Playtest(binary, data, log, save_clock(save), settings)
