@@ -32,10 +32,12 @@ TEST_F(BoardEffectsTest, AFlameBurnsOnItsTileForItsTimeAndGoesBackToItsPoolOnce)
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(flame->Parent(), &tile);
     EXPECT_TRUE(fx->IsPlaying());
+    Wait(0.2);
+    Shot(c.typeName + ".png");
     const ObjectPool* pool = ObjectMgr::INSTANCE->FindPool(c.typeName);
     ASSERT_NE(pool, nullptr);
     const std::size_t used = pool->UsedCount();
-    Wait(0.9);
+    Wait(0.7);
     EXPECT_TRUE(flame->ActiveInHierarchy());
     Wait(0.2);
     EXPECT_FALSE(fx->IsPlaying());
