@@ -118,9 +118,8 @@ def draw_windows(pt, windows, language, shots, seen):
             pt.ok("wait 0.8")
             pt.ok("shot " + os.path.join(shots, name + ".png"))
             ui = pt.ok("ui")
-            # A toast is no window, but it stands under the window manager all the same.
-            if name not in ui["windows"] and not any(n["path"].endswith("/WindowMgr/layer1/" + name) or
-                                                     n["path"].endswith("/WindowMgr/layer2/" + name)
+            # A toast, or a page that a window holds, is no window, but it stands under the window manager.
+            if name not in ui["windows"] and not any("/WindowMgr/" in n["path"] and name in n["components"]
                                                      for n in ui["nodes"]):
                 found.setdefault(name, []).append({"kind": "closed", "what": "took itself off at once"})
             for node in ui["nodes"]:

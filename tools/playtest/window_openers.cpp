@@ -216,6 +216,17 @@ std::vector<ItemConfig> ExploreRewards() {
   return rewards;
 }
 
+// The guest handbook's group of the restaurant the player runs now.
+const SceneGuestConfig& CurrentGuestGroup() {
+  const auto& groups = Need(GuestConfigMgr::INSTANCE, "guest table").GetAllSceneGuestData();
+  const int scene = Need(StoreSceneSvr::INSTANCE, "restaurant").GetCurStoreSceneStay();
+  if (groups.empty()) throw PlayError("the guest table is empty");
+  const SceneGuestConfig& group =
+      groups[static_cast<std::size_t>(std::clamp(scene - 1, 0, static_cast<int>(groups.size()) - 1))];
+  if (group.guestConfigList.empty()) throw PlayError("the restaurant has no guests in the handbook");
+  return group;
+}
+
 using Opener = std::function<void()>;
 
 // Each window that its opener fills, filled as that opener fills it, from the player's own records and the real
@@ -335,11 +346,16 @@ const std::map<std::string, Opener, std::less<>>& Openers() {
       {"UnlockNewGuestWindow",
        [] {
          // The last guest of the handbook's group of the restaurant the player runs now, whom it brought.
-         const auto& groups = Need(GuestConfigMgr::INSTANCE, "guest table").GetAllSceneGuestData();
-         const int scene = Need(StoreSceneSvr::INSTANCE, "restaurant").GetCurStoreSceneStay();
-         const auto group = static_cast<std::size_t>(std::clamp(scene - 1, 0, static_cast<int>(groups.size()) - 1));
-         if (groups.empty() || groups[group].guestConfigList.empty()) throw PlayError("the guest table is empty");
-         OpenAs<IGuestUnlockWindow>("UnlockNewGuestWindow").UpdateData({groups[group].guestConfigList.back().id});
+         const SceneGuestConfig& group = CurrentGuestGroup();
+         OpenAs<IGuestUnlockWindow>("UnlockNewGuestWindow").UpdateData({group.guestConfigList.back().id});
+       }},
+      {"GuestDetailWindow",
+       [] {
+         // A guest's page is a part of the handbook, which shows it for a tap on him in its guest list.
+         const SceneGuestConfig& group = CurrentGuestGroup();
+         auto& cookbook = OpenAs<Cookbook>("Cookbook");
+         cookbook.ShowGuestHandbookList();
+         cookbook.ShowGuestDetailWindow(group.position, group.guestConfigList.front());
        }},
       {"WaiterTips", [] { Need(DemandMgr::INSTANCE, "dining room").ShowWaiterTips(); }},
       {"GuestFirstWindow",
