@@ -32,7 +32,9 @@
 #include "rules/services/dish_svr.h"
 #include "rules/services/explore_area_config_mgr.h"
 #include "rules/services/guest_svr.h"
+#include "rules/services/item_svr.h"
 #include "rules/services/material_config_mgr.h"
+#include "rules/services/prop_svr.h"
 #include "rules/services/shop_config_mgr.h"
 #include "rules/services/store_scene_svr.h"
 #include "rules/services/table_svr.h"
@@ -423,6 +425,19 @@ const std::map<std::string, Opener, std::less<>>& Openers() {
          if (deals.empty() || deals.front().target.empty()) throw PlayError("the trader table is empty");
          GiftBagWindow& window = Open<GiftBagWindow>();
          window.Init(deals.front().target);
+       }},
+      {"PropWindow",
+       [] {
+         // A player this far has bought a few boosts: one of each kind on the prop table, as a purchase hands
+         // them over, when the store holds none.
+         if (Need(PropSvr::INSTANCE, "prop service").GetAllProp().empty()) {
+           std::vector<ItemConfig> props;
+           for (const PropConfig& row : Need(PropConfigMgr::INSTANCE, "prop table").GetAll()) {
+             props.push_back(ItemConfig{.type = ItemTypeEnum::PROP, .id = row.id, .number = 1});
+           }
+           Need(ItemSvr::INSTANCE, "item service").IncreaseItem(props, false);
+         }
+         if (Mgr().ShowByName("PropWindow") == nullptr) throw PlayError("PropWindow did not open");
        }},
       {"GetMallWindow",
        [] {
