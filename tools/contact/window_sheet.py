@@ -2,13 +2,13 @@
 """Draws every registered window in each of the five languages and lays the pictures out on contact sheets.
 
 The developer window's prepared level-20 game gives the windows real data (balances, dishes, tables, tasks), two
-hours after its last visit, once the dining room has filled and the guests whose dish is missing have grown angry. Each window opens by its registered type name over
-the home scene, filled as its opener in the game fills it (playtest's `open`), grows in, is drawn, and is taken
-off again. The pages go to <out>/<language>_NN.png with the window's name under each picture, and
-<out>/problems.json lists what the game counted while each window was open, and each text that a player should
-never read (an unfilled placeholder, a text key). The command fails when any window did not open or took itself
-off at once, or showed a missing text, a missing picture, such a text or a text that overflows its box, or the
-game logged an error while it was open.
+hours after its last visit, once the dining room has filled and the guests whose dish is missing have grown
+angry. Each window opens by its registered type name over the home scene, filled as its opener in the game fills
+it (playtest's `open` holds the table of openers), grows in, is drawn, and is taken off again. The pages go to
+<out>/<language>_NN.png with the window's name under each picture, and <out>/problems.json lists what the game
+counted while each window was open, and each text that a player should never read (an unfilled placeholder, a
+text key). The command fails when any window did not open or took itself off at once, or showed a missing text,
+a missing picture, such a text or a text that overflows its box, or the game logged an error while it was open.
 
     python3 tools/contact/window_sheet.py [--build build/release] [--languages zh_TW,en]
 """

@@ -14,6 +14,7 @@
 #include "presentation/ui/game_toast.h"
 #include "presentation/ui/tile_windows.h"
 #include "presentation/ui/window_mgr.h"
+#include "rules/online/server/server_dtos.h"
 #include "rules/records/config/dish_config_mgr.h"
 #include "rules/records/config/drink_config_mgr.h"
 #include "rules/records/config/game_config.h"
@@ -33,11 +34,13 @@
 #include "rules/services/explore_area_config_mgr.h"
 #include "rules/services/guest_svr.h"
 #include "rules/services/item_svr.h"
+#include "rules/services/mall_svr.h"
 #include "rules/services/material_config_mgr.h"
 #include "rules/services/prop_svr.h"
 #include "rules/services/shop_config_mgr.h"
 #include "rules/services/store_scene_svr.h"
 #include "rules/services/table_svr.h"
+#include "rules/services/trade_order_records.h"
 #include "screens/board/level_up_windows.h"
 #include "screens/board/merge_tile.h"
 #include "screens/board/merge_tile_mgr.h"
@@ -205,6 +208,7 @@ void OpenDishLevelUp(const char* type, DishTypeEnum kind) {
   OpenAs<IDishLevelUpWindow>(type).UpdateData(dish);
 }
 
+// What a normal expedition to the first area can bring: its materials, a few of each.
 std::vector<ItemConfig> ExploreRewards() {
   const auto& areas = Need(ExploreAreaConfigMgr::INSTANCE, "explore table").GetExploreAreaDataList();
   if (areas.empty() || areas.front().materialIdList.empty()) {
@@ -420,11 +424,18 @@ const std::map<std::string, Opener, std::less<>>& Openers() {
       {"MallWindow", [] { Need(MallMgr::INSTANCE, "mall").ShowShopWindow(ShopPageEnum::RE_CHARGE); }},
       {"GiftBagWindow",
        [] {
-         // The first deal's goods, as a purchase hands them over.
-         const auto& deals = Need(ShopConfigMgr::INSTANCE, "trader table").GetList();
-         if (deals.empty() || deals.front().target.empty()) throw PlayError("the trader table is empty");
-         GiftBagWindow& window = Open<GiftBagWindow>();
-         window.Init(deals.front().target);
+         // The goods of the mall's first gift bag, as its purchase hands them over.
+         const MallSvr& mall = Need(MallSvr::INSTANCE, "mall service");
+         if (mall.productDto) {
+           for (const ProductDTO& product : mall.productDto->productList) {
+             const ProductConfig row(product);
+             if (row.itemConfig && row.itemConfig->type == ItemTypeEnum::GIFT_BAG && row.itemConfig->itemList) {
+               Open<GiftBagWindow>().Init(*row.itemConfig->itemList);
+               return;
+             }
+           }
+         }
+         throw PlayError("the mall sells no gift bag");
        }},
       {"PropWindow",
        [] {
@@ -443,10 +454,8 @@ const std::map<std::string, Opener, std::less<>>& Openers() {
        [] {
          const auto& props = Need(PropConfigMgr::INSTANCE, "prop table").GetAll();
          if (props.empty()) throw PlayError("the prop table is empty");
-         static ItemConfig item;
-         item = ItemConfig{.type = ItemTypeEnum::PROP, .id = props.front().id, .number = 1};
-         GetMallWindow& window = Open<GetMallWindow>();
-         window.Init(&item);
+         const ItemConfig item{.type = ItemTypeEnum::PROP, .id = props.front().id, .number = 1};
+         Open<GetMallWindow>().Init(&item);
        }},
       {"RedeemCodeRewardWindow",
        [] {
