@@ -106,9 +106,13 @@ class VirtualDisplay:
 def window_memory(build, docs, seconds):
     """Resident memory of the floor and of the game's own executable in real windows, the game on the late game."""
     prepared = Playtest(build, put_commands(docs) + ["until Home 120", "wait 5"])
-    for _ in prepared.answers():
-        pass
+    saved_ms = 0
+    for _, answer, _, _ in prepared.answers():
+        saved_ms = max(saved_ms, answer.get("now", 0))
     prepared.proc.wait(timeout=60)
+    # playtest's clock runs ahead of the wall clock. A game started before the wall clock has passed the saved
+    # logout would take the returning player for a new one and play the opening story instead of the late game.
+    time.sleep(max(0.0, (saved_ms + 2000) / 1000 - time.time()))
     try:
         with VirtualDisplay() as display:
             floor = subprocess.Popen([str(build / "bench" / "lk-floor"), "--window", "--frames", "600"],
