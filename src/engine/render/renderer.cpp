@@ -40,6 +40,7 @@ void Renderer::Render(World& world, glm::vec2 offset, float scale) {
   SDL_RenderFillRectF(renderer, &canvas);
   list.Flush(renderer);
   lastDrawCalls = list.DrawCalls();
+  assets.FrameDrawn();
 }
 
 void Renderer::Draw(World& world) {
