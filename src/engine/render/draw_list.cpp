@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <SDL.h>
+#include <glm/common.hpp>
 
 #include "engine/render/texture.h"
 #include "engine/scene/canvas.h"
@@ -73,13 +74,16 @@ DrawList::Vertex DrawList::ToVertex(glm::vec2 world, glm::vec2 uv, std::uint32_t
 }
 
 DrawList::Bounds DrawList::BoundsOf(std::span<const glm::vec2> positions) const {
-  Bounds bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-  for (glm::vec2 p : positions) {
-    const Vertex v = ToVertex(p, {}, 0);
-    bounds.Add({v.x, v.y, v.x, v.y});
+  glm::vec2 lo = positions.front();
+  glm::vec2 hi = lo;
+  for (glm::vec2 p : positions.subspan(1)) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
   }
-  return bounds;
+  // World y points up and output y down: the world's top edge is the output's top.
+  const Vertex topLeft = ToVertex({lo.x, hi.y}, {}, 0);
+  const Vertex bottomRight = ToVertex({hi.x, lo.y}, {}, 0);
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, BlendMode blend, const Bounds& shape) {
