@@ -68,7 +68,7 @@ TEST_F(ProfileWindowTest, TheCardShowsTheOwnerWithCountsFilledInAndTheVersionWit
   EXPECT_EQ(Text("personLvText"), "Lv.20");
   EXPECT_EQ(Text("gameIdText"), user.gameId);
   EXPECT_EQ(Text("totalEarnText"), NumUtil::ConvertNumber(user.totalEarn));
-  EXPECT_EQ(Text("achievementText"), Lookup("main_achievement_3_title"));
+  EXPECT_EQ(Text("achievementText"), Lookup("main_achievement_4_title"));
   int dishes = 0;
   game->dishConfigMgr.ForEachDish([&dishes](const DishConfig&) { ++dishes; });
   const std::string dishText = Text("dishUnlockProgressText");

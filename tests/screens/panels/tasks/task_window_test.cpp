@@ -306,16 +306,16 @@ TEST_F(TaskWindowTest, TheCourseListsWhatIsAheadThenWhatWasReachedNewestFirst) {
   Tap("courseTab");
   Shot("task_course_late.png");
   const auto& rows = CoursePage(*window).Rows();
-  // Main achievements 5 and 4 are ahead (6 is named by the banner), then the reached ones by date.
+  // The set plays in the fourth restaurant: main achievement 5 is ahead (6 is named by the banner), then the
+  // reached ones, main and side, by date.
   ASSERT_GE(rows.size(), 3u);
   EXPECT_EQ(rows[0]->AchievementId(), 5);
   EXPECT_FALSE(rows[0]->Reached());
-  EXPECT_EQ(rows[1]->AchievementId(), 4);
   EXPECT_FALSE(Visible("bannerSeal"));
   const auto reached = game->achievementSvr.GetReachedAchievementDataList();
-  EXPECT_EQ(rows.size(), 2 + reached.size());
+  EXPECT_EQ(rows.size(), 1 + reached.size());
   std::int64_t previous = INT64_MAX;
-  for (std::size_t i = 2; i < rows.size(); ++i) {
+  for (std::size_t i = 1; i < rows.size(); ++i) {
     EXPECT_TRUE(rows[i]->Reached());
     std::int64_t at = 0;
     for (const auto& data : reached) {
@@ -357,7 +357,7 @@ TEST_F(TaskWindowTest, ALateGameReadsInBothLanguages) {
     ASSERT_NE(window, nullptr);
     const std::string suffix = language == LanguageEnum::ENGLISH ? "_en.png" : "_zh.png";
     Shot("task_main_late" + suffix);
-    EXPECT_EQ(Text("achievementNameText"), Lookup("main_achievement_4_title"));
+    EXPECT_EQ(Text("achievementNameText"), Lookup("main_achievement_5_title"));
     Tap("sideTab");
     Shot("task_side_late" + suffix);
     Tap("courseTab");
