@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -11,6 +13,7 @@
 #include "presentation/ui/localization_text.h"
 #include "rules/records/config/dish_config_mgr.h"
 #include "rules/records/profile/user_data.h"
+#include "rules/services/achievement_config.h"
 #include "rules/services/achievement_config_mgr.h"
 #include "screens/panels/tasks/course_content_view.h"
 #include "screens/panels/tasks/course_list_item.h"
@@ -364,6 +367,47 @@ TEST_F(TaskWindowTest, ALateGameReadsInBothLanguages) {
     Shot("task_course_late" + suffix);
     Tap("TaskWindow/closeBtn");
     Wait(0.5);
+  }
+}
+
+// Every task and side goal, in every language, fits the row's labels: a text that the best fit cannot shrink into
+// its box is cut off at the edge.
+TEST_F(TaskWindowTest, EveryTaskTextFitsItsRowInEveryLanguage) {
+  PutLateGame();
+  Start();
+  TaskWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(MainPage(*window).Rows().empty());
+  Label* mainTitle = MainPage(*window).Rows().front()->GetNode().FindDeep("titleText")->GetComponent<Label>();
+  Tap("sideTab");
+  ASSERT_FALSE(SidePage(*window).Rows().empty());
+  Node& side = SidePage(*window).Rows().front()->GetNode();
+  Label* sideTitle = side.FindDeep("titleText")->GetComponent<Label>();
+  Label* sideText = side.FindDeep("describeText")->GetComponent<Label>();
+  std::vector<std::pair<Label*, std::string>> texts;
+  const AchievementConfigMgr& configs = *AchievementConfigMgr::INSTANCE;
+  for (const MainAchievementConfig& achievement : configs.GetAllMainAchievement()) {
+    for (const auto& chain : achievement.taskIdSquareList) {
+      for (const int id : chain) {
+        texts.emplace_back(mainTitle, configs.GetTaskConfig(id)->description);
+      }
+    }
+  }
+  for (const auto& chain : configs.GetAllBranchAchievementConfig()) {
+    for (const BranchAchievementConfig& link : chain) {
+      texts.emplace_back(sideTitle, link.title);
+      texts.emplace_back(sideText, link.description);
+    }
+  }
+  ASSERT_GT(texts.size(), 50u);
+  for (const LanguageEnum language : {LanguageEnum::CHINESE_SIMPLIFIED, LanguageEnum::CHINESE_TRADITIONAL,
+                                      LanguageEnum::ENGLISH, LanguageEnum::JAPANESE, LanguageEnum::KOREAN}) {
+    LocalizationMgr::INSTANCE.SwitchLanguage(language);
+    for (const auto& [label, key] : texts) {
+      label->SetText(Lookup(key));
+      EXPECT_FALSE(label->Overflowing()) << key << " in language " << static_cast<int>(language) << ": "
+                                         << label->Text();
+    }
   }
 }
 
