@@ -32,7 +32,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--playtest", default=str(ROOT / "build" / "release" / "playtest"))
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--now", type=int, default=1798520000000, help="the wall clock at the start, in ms")
+    # The end of November 2026, so that every stamp of the set lies in the past when it is loaded: a stamp in the
+    # future is clamped to the present at start, and the game would take the set for a first play.
+    parser.add_argument("--now", type=int, default=1796000000000, help="the wall clock at the start, in ms")
     parser.add_argument("--level", type=int, default=20)
     parser.add_argument("--minutes", type=float, default=1200, help="the most game minutes the bot may take")
     parser.add_argument("--out", default=str(ROOT / "assets" / "FakeData" / "20"))
