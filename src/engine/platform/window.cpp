@@ -91,6 +91,13 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+glm::vec2 Window::Size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 glm::vec2 Window::ToWorld(int x, int y, const Renderer* drawn) const {
   int windowW = 1;
   int windowH = 1;
