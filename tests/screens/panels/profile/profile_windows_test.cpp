@@ -60,6 +60,11 @@ class ProfileWindowTest : public PanelsEnv {
     LogCapture log;
     if (late) {
       PutLateGame();
+      // Two hours after the set's last visit, as a developer would load it; the test's own clock lies before it.
+      const std::string times = Stored("Service/time_filter.json");
+      const std::size_t at = times.find("\"curLogoutTime\":");
+      ASSERT_NE(at, std::string::npos);
+      nowMs = std::stoll(times.substr(at + 16)) + 2 * 3600 * 1000;
     }
     Start();
     ASSERT_NE(OpenProfile(), nullptr);
