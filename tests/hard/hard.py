@@ -203,10 +203,11 @@ def monkey_run(args, start, env, save, steps, work, seed):
 
 
 def check_monkey(args, f, work):
-    steps = args.long_steps if args.long else args.steps
     starts = {"new": None, "middle": make_save(args, args.middle, os.path.join(args.saves, "middle")),
               "late": make_save(args, args.late, os.path.join(args.saves, "late%d" % args.late))}
     runs = [(start, env, save) for start, save in starts.items() for env in ("prod", "test")]
+    # The long form's steps are shared out over the starts; the short form gives each start its own.
+    steps = -(-args.long_steps // len(runs)) if args.long else args.steps
     # Each start plays with a seed of its own, so that parallel runs do not repeat one another.
     seeds = [args.seed + i for i in range(len(runs))]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
@@ -373,24 +374,29 @@ def damaged(text):
 
 
 def check_documents(args, f, work):
-    save = make_save(args, args.middle, os.path.join(args.saves, "middle"))
-    pt = Playtest(args.release, copy_save(save, work, "docs-read"))
-    original = docs_before_start(pt)
-    pt.quit()
-    keys = [k for k in KEYS if original[k] is not None]
+    games = [("middle", make_save(args, args.middle, os.path.join(args.saves, "middle")))]
+    if args.long:
+        # A late game holds documents that a middle one has not written yet.
+        games.append(("late", make_save(args, args.late, os.path.join(args.saves, "late%d" % args.late))))
     # The short form: the documents whose damage once stopped the game, and two common ones cut short.
     short = {("Service/user.json", "extreme 2147483647"), ("Service/time_filter.json", "extreme 9223372036854775807"),
              ("Service/dish_achievement_value.json", "extreme 2147483647"),
              ("Service/guest_achievement_value.json", "extreme -2147483648"), ("Service/user.json", "cut"),
              ("Service/merge_tile.json", "cut")}
-    cases = [(key, kind, bad) for key in keys for kind, bad in damaged(json.dumps(original[key]))
-             if args.long or (key, kind) in short]
+    cases, stored = [], {}
+    for game, save in games:
+        pt = Playtest(args.release, copy_save(save, work, "docs-read"))
+        original = docs_before_start(pt)
+        pt.quit()
+        stored[game] = [k for k in KEYS if original[k] is not None]
+        cases += [(game, save, key, kind, bad) for key in stored[game]
+                  for kind, bad in damaged(json.dumps(original[key])) if args.long or (key, kind) in short]
 
-    def play(number, key, kind, bad):
+    def play(number, game, save, key, kind, bad):
         """One damaged document's start and play; returns what went wrong."""
         data = copy_save(save, work, "docs-%d" % number)
         pt = Playtest(args.playtest, data, seed=5)
-        what = "%s %s" % (key, kind)
+        what = "%s game, %s %s" % (game, key, kind)
         wrong = []
         try:
             pt.ok("put %s %s" % (key, bad))
@@ -404,7 +410,7 @@ def check_documents(args, f, work):
             if exceptions:
                 wrong.append(what + ": exceptions " + str(exceptions[:3]))
             # Every other document is still there and readable.
-            lost = [k for k in keys if k != key and after.get(k) is None]
+            lost = [k for k in stored[game] if k != key and after.get(k) is None]
             if lost:
                 wrong.append(what + ": other documents lost: " + str(lost))
             if pt.quit() != 0:
@@ -420,7 +426,8 @@ def check_documents(args, f, work):
     for wrong in results:
         for what in wrong:
             f.check(what is None, what)
-    print("documents: %d damaged documents tried on %d keys" % (len(cases), len(keys)), flush=True)
+    print("documents: %d damaged documents tried on %s" %
+          (len(cases), ", ".join("%d keys of the %s game" % (len(stored[g]), g) for g, _ in games)), flush=True)
 
 
 # ---- failing requests ---------------------------------------------------------------------------------------------
@@ -635,7 +642,7 @@ def main():
     parser.add_argument("--saves", help="where the bot's saved games are kept between runs")
     parser.add_argument("--long", action="store_true", help="the long form")
     parser.add_argument("--steps", type=int, default=300, help="monkey steps for each start in the short form")
-    parser.add_argument("--long-steps", type=int, default=1_000_000, help="monkey steps for each start, long form")
+    parser.add_argument("--long-steps", type=int, default=1_000_000, help="monkey steps in all, long form")
     parser.add_argument("--minutes", type=float, help="stops each monkey after this many minutes")
     parser.add_argument("--jobs", type=int, default=2, help="monkeys or damaged documents at once")
     parser.add_argument("--seed", type=int, default=3, help="the first monkey's seed; each start takes the next")

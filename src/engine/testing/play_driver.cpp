@@ -164,6 +164,7 @@ void PlayDriver::Away(double seconds) {
 
 std::vector<PlayDriver::UiNode> PlayDriver::Ui() const {
   std::vector<UiNode> nodes;
+  nodes.reserve(engine.GetWorld().NodeCount());
   // Each node's path is its parent's and its own name, built on the way down rather than walked up for every node.
   std::vector<std::pair<Node*, std::string>> stack;
   for (Node* root : {&engine.GetWorld().PersistentRoot(), &engine.GetWorld().SceneRoot()}) stack.emplace_back(root, "");
