@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/problems.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -99,6 +102,29 @@ TEST_F(SceneTest, ComponentMayDestroyItsNodeAndAddOthersMidUpdate) {
   Frames(2);
   EXPECT_EQ(Root().Find("self"), nullptr);
   EXPECT_NE(Root().Find("born"), nullptr);
+}
+
+// Throws from its update after destroying its own node, the hardest moment to say where a fault came from.
+class Thrower : public Component {
+  LK_COMPONENT(Thrower)
+ public:
+  Thrower() { WantUpdates(UPDATE); }
+  void Update(float) override {
+    GetNode().Destroy();
+    throw std::runtime_error("broken");
+  }
+};
+
+TEST_F(SceneTest, AnExceptionInAnUpdateIsCountedWithItsPlaceAndTheFrameGoesOn) {
+  Node& deep = Root().AddChild("room").AddChild("table");
+  deep.AddComponent<Thrower>();
+  auto& after = Root().AddChild("after").AddComponent<Recorder>();
+  after.logUpdates = true;
+  const std::size_t before = Problems::Count(ProblemKind::EXCEPTION);
+  Frames(2);
+  ASSERT_EQ(Problems::Count(ProblemKind::EXCEPTION), before + 1);  // once: the node is gone after the first frame
+  EXPECT_EQ(Problems::All().back().what, "Update of Thrower on room/table: broken");
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "after:update"), 2);
 }
 
 TEST_F(SceneTest, FixedStepsRunEveryTwentyMilliseconds) {

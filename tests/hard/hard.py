@@ -18,6 +18,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 # Every document the services write.
@@ -70,10 +71,23 @@ class Playtest:
             self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log or err,
                                          text=True, bufsize=1)
 
-    def send(self, line):
+    def send(self, line, timeout=None):
+        """One command's answer. With a timeout, a command still unanswered by then is a hang: the process is
+        killed and the hang reported, so that a long run says where it stopped instead of waiting forever."""
         self.proc.stdin.write(line + "\n")
         self.proc.stdin.flush()
-        answer = self.proc.stdout.readline()
+        hung = threading.Event()
+        watchdog = None
+        if timeout is not None:
+            watchdog = threading.Timer(timeout, lambda: (hung.set(), self.proc.kill()))
+            watchdog.start()
+        try:
+            answer = self.proc.stdout.readline()
+        finally:
+            if watchdog is not None:
+                watchdog.cancel()
+        if hung.is_set():
+            raise RuntimeError("playtest hung: no answer in %.0f s to: %s" % (timeout, line))
         if not answer:
             raise RuntimeError("playtest ended during: " + line + self.exit_note())
         return json.loads(answer)
@@ -159,22 +173,26 @@ def copy_save(save, work, name):
 
 # ---- monkey -------------------------------------------------------------------------------------------------------
 
-def monkey_run(args, start, env, save, steps, work):
+def monkey_run(args, start, env, save, steps, work, seed):
     """One start's random play; returns (steps done, error or None, exit code, windows seen, seconds)."""
     data = copy_save(save, work, "monkey-%s-%s" % (start, env))
     began = time.time()
     chunk = min(steps, 2000)
-    pt = Playtest(args.playtest, data, seed=3, settings=settings_file(env, data))
-    done, error, windows = 0, None, set()
+    pt = Playtest(args.playtest, data, seed=seed, settings=settings_file(env, data))
+    done, error, windows, reported = 0, None, set(), began
     try:
         while done < steps and (args.minutes is None or time.time() - began < args.minutes * 60):
             n = min(chunk, steps - done)
-            answer = pt.send("monkey %d %d" % (n, done // chunk))
+            answer = pt.send("monkey %d %d" % (n, seed * 1000003 + done // chunk), timeout=args.hang)
             if not answer.get("ok"):
                 error = answer.get("error")
                 break
             windows.update(answer["windows"])
             done += n
+            if time.time() - reported > 600:
+                reported = time.time()
+                print("monkey %s/%s: %d steps after %.0f s (%.1f a second)" %
+                      (start, env, done, reported - began, done / (reported - began)), flush=True)
         exceptions = [p["what"] for p in pt.ok("problems")["list"] if p["kind"] == "exception"]
         if exceptions and error is None:
             error = "exceptions: %s" % exceptions[:3]
@@ -185,18 +203,23 @@ def monkey_run(args, start, env, save, steps, work):
 
 
 def check_monkey(args, f, work):
-    steps = args.long_steps if args.long else args.steps
     starts = {"new": None, "middle": make_save(args, args.middle, os.path.join(args.saves, "middle")),
-              "late": make_save(args, args.late, os.path.join(args.saves, "late"))}
+              "late": make_save(args, args.late, os.path.join(args.saves, "late%d" % args.late))}
     runs = [(start, env, save) for start, save in starts.items() for env in ("prod", "test")]
+    # The long form's steps are shared out over the starts; the short form gives each start its own.
+    steps = -(-args.long_steps // len(runs)) if args.long else args.steps
+    # Each start plays with a seed of its own, so that parallel runs do not repeat one another.
+    seeds = [args.seed + i for i in range(len(runs))]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        results = list(pool.map(lambda r: monkey_run(args, r[0], r[1], r[2], steps, work), runs))
+        results = list(pool.map(lambda r: monkey_run(args, r[0][0], r[0][1], r[0][2], steps, work, r[1]),
+                                zip(runs, seeds)))
     total = 0
-    for (start, env, _), (done, error, code, windows, seconds) in zip(runs, results):
+    for (start, env, _), seed, (done, error, code, windows, seconds) in zip(runs, seeds, results):
         total += done
-        print("monkey %s/%s: %d steps in %.0f s, %d windows seen, exit %d%s" %
-              (start, env, done, seconds, len(windows), code, ", " + error if error else ""), flush=True)
+        print("monkey %s/%s, seed %d: %d steps in %.0f s, %d windows seen, exit %d%s" %
+              (start, env, seed, done, seconds, len(windows), code, ", " + error if error else ""), flush=True)
         f.check(error is None and code == 0, "monkey %s/%s: %s, exit %d" % (start, env, error, code))
+        f.check(done == steps, "monkey %s/%s: stopped after %d of %d steps" % (start, env, done, steps))
     print("monkey: %d steps in all" % total, flush=True)
 
 
@@ -351,43 +374,60 @@ def damaged(text):
 
 
 def check_documents(args, f, work):
-    save = make_save(args, args.middle, os.path.join(args.saves, "middle"))
-    pt = Playtest(args.release, copy_save(save, work, "docs-read"))
-    original = docs_before_start(pt)
-    pt.quit()
-    keys = [k for k in KEYS if original[k] is not None]
+    games = [("middle", make_save(args, args.middle, os.path.join(args.saves, "middle")))]
+    if args.long:
+        # A late game holds documents that a middle one has not written yet.
+        games.append(("late", make_save(args, args.late, os.path.join(args.saves, "late%d" % args.late))))
     # The short form: the documents whose damage once stopped the game, and two common ones cut short.
     short = {("Service/user.json", "extreme 2147483647"), ("Service/time_filter.json", "extreme 9223372036854775807"),
              ("Service/dish_achievement_value.json", "extreme 2147483647"),
              ("Service/guest_achievement_value.json", "extreme -2147483648"), ("Service/user.json", "cut"),
              ("Service/merge_tile.json", "cut")}
-    cases = 0
-    for key in keys:
-        text = json.dumps(original[key])
-        for kind, bad in damaged(text):
-            if not args.long and (key, kind) not in short:
-                continue
-            cases += 1
-            data = copy_save(save, work, "docs")
-            pt = Playtest(args.playtest, data, seed=5)
-            what = "%s %s" % (key, kind)
-            try:
-                pt.ok("put %s %s" % (key, bad))
-                home = reach_home(pt, 90)
-                f.check(home, what + ": the game did not reach the home scene")
-                answer = pt.send("monkey 150 9")
-                f.check(answer.get("ok"), what + ": play failed: " + str(answer.get("error")))
-                after = docs_before_start(pt)
-                exceptions = [p["what"] for p in pt.ok("problems")["list"] if p["kind"] == "exception"]
-                f.check(not exceptions, what + ": exceptions " + str(exceptions[:3]))
-                # Every other document is still there and readable.
-                lost = [k for k in keys if k != key and after.get(k) is None]
-                f.check(not lost, what + ": other documents lost: " + str(lost))
-                f.check(pt.quit() == 0, what + ": playtest failed")
-            except RuntimeError as crash:
-                f.check(False, what + ": " + str(crash))
-                pt.kill()
-    print("documents: %d damaged documents tried on %d keys" % (cases, len(keys)), flush=True)
+    cases, stored = [], {}
+    for game, save in games:
+        pt = Playtest(args.release, copy_save(save, work, "docs-read"))
+        original = docs_before_start(pt)
+        pt.quit()
+        stored[game] = [k for k in KEYS if original[k] is not None]
+        cases += [(game, save, key, kind, bad) for key in stored[game]
+                  for kind, bad in damaged(json.dumps(original[key])) if args.long or (key, kind) in short]
+
+    def play(number, game, save, key, kind, bad):
+        """One damaged document's start and play; returns what went wrong."""
+        data = copy_save(save, work, "docs-%d" % number)
+        pt = Playtest(args.playtest, data, seed=5)
+        what = "%s game, %s %s" % (game, key, kind)
+        wrong = []
+        try:
+            pt.ok("put %s %s" % (key, bad))
+            if not reach_home(pt, 90):
+                wrong.append(what + ": the game did not reach the home scene")
+            answer = pt.send("monkey 150 9", timeout=args.hang)
+            if not answer.get("ok"):
+                wrong.append(what + ": play failed: " + str(answer.get("error")))
+            after = docs_before_start(pt)
+            exceptions = [p["what"] for p in pt.ok("problems")["list"] if p["kind"] == "exception"]
+            if exceptions:
+                wrong.append(what + ": exceptions " + str(exceptions[:3]))
+            # Every other document is still there and readable.
+            lost = [k for k in stored[game] if k != key and after.get(k) is None]
+            if lost:
+                wrong.append(what + ": other documents lost: " + str(lost))
+            if pt.quit() != 0:
+                wrong.append(what + ": playtest failed")
+        except RuntimeError as crash:
+            wrong.append(what + ": " + str(crash))
+            pt.kill()
+        shutil.rmtree(data, ignore_errors=True)
+        return wrong or [None]
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        results = list(pool.map(lambda c: play(c[0], *c[1]), enumerate(cases)))
+    for wrong in results:
+        for what in wrong:
+            f.check(what is None, what)
+    print("documents: %d damaged documents tried on %s" %
+          (len(cases), ", ".join("%d keys of the %s game" % (len(stored[g]), g) for g, _ in games)), flush=True)
 
 
 # ---- failing requests ---------------------------------------------------------------------------------------------
@@ -602,9 +642,11 @@ def main():
     parser.add_argument("--saves", help="where the bot's saved games are kept between runs")
     parser.add_argument("--long", action="store_true", help="the long form")
     parser.add_argument("--steps", type=int, default=300, help="monkey steps for each start in the short form")
-    parser.add_argument("--long-steps", type=int, default=1_000_000, help="monkey steps for each start, long form")
+    parser.add_argument("--long-steps", type=int, default=1_000_000, help="monkey steps in all, long form")
     parser.add_argument("--minutes", type=float, help="stops each monkey after this many minutes")
-    parser.add_argument("--jobs", type=int, default=2, help="monkeys at once")
+    parser.add_argument("--jobs", type=int, default=2, help="monkeys or damaged documents at once")
+    parser.add_argument("--seed", type=int, default=3, help="the first monkey's seed; each start takes the next")
+    parser.add_argument("--hang", type=float, default=1800, help="seconds without an answer that count as a hang")
     parser.add_argument("--kills", type=int, default=5, help="kills in the short form")
     parser.add_argument("--middle", type=int, default=4, help="the level of a middle game")
     parser.add_argument("--late", type=int, default=8, help="the level of a late game")

@@ -76,24 +76,24 @@ LK_PLAY_COMMAND("monkey", [](PlayContext& c, const PlayArgs& a) -> nlohmann::jso
     const int roll = static_cast<int>(random() % 100);
     const std::vector<PlayDriver::UiNode> ui = c.driver.Ui();
     note(ui);
-    std::vector<PlayDriver::UiNode> tappable;
-    std::vector<PlayDriver::UiNode> forbidden;
+    std::vector<const PlayDriver::UiNode*> tappable;
+    std::vector<const PlayDriver::UiNode*> forbidden;
     for (const PlayDriver::UiNode& node : ui) {
-      if (node.tappable) (Forbidden(node.path) ? forbidden : tappable).push_back(node);
+      if (node.tappable) (Forbidden(node.path) ? forbidden : tappable).push_back(&node);
     }
     check(!tappable.empty());
     // A point on a forbidden button is left alone, whatever the monkey meant to hit there.
     auto tapUnlessForbidden = [&](float x, float y) {
-      for (const PlayDriver::UiNode& node : forbidden) {
-        if (x >= node.rect.min.x && y >= node.rect.min.y && x <= node.rect.min.x + node.rect.size.x &&
-            y <= node.rect.min.y + node.rect.size.y)
+      for (const PlayDriver::UiNode* node : forbidden) {
+        if (x >= node->rect.min.x && y >= node->rect.min.y && x <= node->rect.min.x + node->rect.size.x &&
+            y <= node->rect.min.y + node->rect.size.y)
           return;
       }
       c.driver.Tap(c.driver.PointOf(CanvasPoint(x, y)));
     };
     if (roll < 60) {
       if (!tappable.empty()) {
-        const PlayDriver::UiNode& node = tappable[random() % tappable.size()];
+        const PlayDriver::UiNode& node = *tappable[random() % tappable.size()];
         tapUnlessForbidden(node.rect.Center().x, node.rect.Center().y);
       }
     } else if (roll < 72) {

@@ -52,7 +52,7 @@ void World::ComponentActivated(Component& component) {
   }
   if (!component.awoken) {
     component.awoken = true;
-    Fault::Guard(Where("Awake", component), [&] { component.Awake(); });
+    Fault::Guard([&] { return Where("Awake", component); }, [&] { component.Awake(); });
   }
   if (component.enabled && component.node->ActiveInHierarchy()) {
     StartRunning(component);
@@ -76,7 +76,7 @@ void World::StartRunning(Component& component) {
     component.pendingStart = true;
     pendingStarts.push_back(&component);
   }
-  Fault::Guard(Where("OnEnable", component), [&] { component.OnEnable(); });
+  Fault::Guard([&] { return Where("OnEnable", component); }, [&] { component.OnEnable(); });
 }
 
 void World::StopRunning(Component& component) {
@@ -96,7 +96,7 @@ void World::StopRunning(Component& component) {
     component.pendingStart = false;
     std::replace(pendingStarts.begin(), pendingStarts.end(), &component, static_cast<Component*>(nullptr));
   }
-  Fault::Guard(Where("OnDisable", component), [&] { component.OnDisable(); });
+  Fault::Guard([&] { return Where("OnDisable", component); }, [&] { component.OnDisable(); });
 }
 
 // -- Frame steps --
@@ -117,9 +117,13 @@ void World::RunList(int kind, float deltaTime) {
       continue;
     }
     switch (kind) {
-      case 0: Fault::Guard(Where("Update", *component), [&] { component->Update(deltaTime); }); break;
-      case 1: Fault::Guard(Where("FixedUpdate", *component), [&] { component->FixedUpdate(deltaTime); }); break;
-      default: Fault::Guard(Where("LateUpdate", *component), [&] { component->LateUpdate(deltaTime); }); break;
+      case 0: Fault::Guard([&] { return Where("Update", *component); }, [&] { component->Update(deltaTime); }); break;
+      case 1:
+        Fault::Guard([&] { return Where("FixedUpdate", *component); }, [&] { component->FixedUpdate(deltaTime); });
+        break;
+      default:
+        Fault::Guard([&] { return Where("LateUpdate", *component); }, [&] { component->LateUpdate(deltaTime); });
+        break;
     }
   }
   if (!listHoles[kind]) {
@@ -149,7 +153,7 @@ void World::RunPendingStarts() {
       continue;
     }
     component->started = true;
-    Fault::Guard(Where("Start", *component), [&] { component->Start(); });
+    Fault::Guard([&] { return Where("Start", *component); }, [&] { component->Start(); });
   }
   pendingStarts.clear();
 }
@@ -183,7 +187,7 @@ void World::FlushDestroyed() {
 void World::DestroyComponentNow(Component& component) {
   StopRunning(component);
   if (component.awoken) {
-    Fault::Guard(Where("OnDestroy", component), [&] { component.OnDestroy(); });
+    Fault::Guard([&] { return Where("OnDestroy", component); }, [&] { component.OnDestroy(); });
   }
   component.node->RemoveComponent(component);
 }
@@ -205,7 +209,7 @@ void World::RunDestroyCallbacks(Node& node) {
     Component& component = *node.components[i];
     if (component.awoken && !component.destroyQueued) {
       component.destroyQueued = true;
-      Fault::Guard(Where("OnDestroy", component), [&] { component.OnDestroy(); });
+      Fault::Guard([&] { return Where("OnDestroy", component); }, [&] { component.OnDestroy(); });
     }
   }
   for (std::size_t i = 0; i < node.children.size(); ++i) {

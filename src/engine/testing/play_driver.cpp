@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/time_source.h"
@@ -162,17 +164,21 @@ void PlayDriver::Away(double seconds) {
 
 std::vector<PlayDriver::UiNode> PlayDriver::Ui() const {
   std::vector<UiNode> nodes;
-  std::vector<Node*> stack;
-  for (Node* root : {&engine.GetWorld().PersistentRoot(), &engine.GetWorld().SceneRoot()}) stack.push_back(root);
+  nodes.reserve(engine.GetWorld().NodeCount());
+  // Each node's path is its parent's and its own name, built on the way down rather than walked up for every node.
+  std::vector<std::pair<Node*, std::string>> stack;
+  for (Node* root : {&engine.GetWorld().PersistentRoot(), &engine.GetWorld().SceneRoot()}) stack.emplace_back(root, "");
   while (!stack.empty()) {
-    Node* node = stack.back();
+    auto [node, path] = std::move(stack.back());
     stack.pop_back();
     for (auto it = node->Children().rbegin(); it != node->Children().rend(); ++it) {
-      if ((*it)->ActiveInHierarchy() && !(*it)->DestroyQueued()) stack.push_back(it->get());
+      if ((*it)->ActiveInHierarchy() && !(*it)->DestroyQueued()) {
+        stack.emplace_back(it->get(), node->Parent() == nullptr ? (*it)->Name() : path + "/" + (*it)->Name());
+      }
     }
     if (node->Parent() == nullptr) continue;
     UiNode entry;
-    entry.path = node->Path();
+    entry.path = std::move(path);
     for (const auto& component : node->Components()) entry.components.emplace_back(component->TypeName());
     const Rect world = node->WorldRect();
     entry.rect = Rect{{world.min.x + kCanvasSize.x * 0.5f, kCanvasSize.y * 0.5f - world.Max().y}, world.size};
