@@ -10,6 +10,8 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -38,6 +40,20 @@ void Convert(const std::string& part, Message& message) {
   if (part.empty() || part[0] != '!') message.ParseFromString(part);
 }
 
+// The database file each input is written to, removed with its journals when the run ends.
+struct TempDatabase {
+  explicit TempDatabase(std::filesystem::path at) : path(std::move(at)) {}
+  ~TempDatabase() {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+      std::error_code ignored;
+      std::filesystem::remove(std::filesystem::path(path.string() + suffix), ignored);
+    }
+  }
+  TempDatabase(const TempDatabase&) = delete;
+  TempDatabase& operator=(const TempDatabase&) = delete;
+  std::filesystem::path path;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,8 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rows.emplace_back(kKeys[i],
                       !part.empty() && part[0] == '!' ? part.substr(1) : "\"" + lk::Base64Util::Encode(part) + "\"");
   }
-  static const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("lk-fuzz-legacy-" + std::to_string(getpid()) + ".sqlite");
+  static const TempDatabase database(std::filesystem::temp_directory_path() /
+                                     ("lk-fuzz-legacy-" + std::to_string(getpid()) + ".sqlite"));
+  const std::filesystem::path& file = database.path;
   lk::legacy_sample::WriteDb(file, rows);
   {
     lk::LegacyDataRecoverySvr reader(file);
