@@ -28,7 +28,7 @@ class DrawList {
     float u, v;
   };
 
-  void Begin(Assets& assets, glm::vec2 offset, float scale);
+  void Begin(Assets& value, glm::vec2 offset, float scale);
   Assets& GetAssets() const { return *assets; }
   // Output pixels per canvas pixel; text is rasterised at this size to stay sharp.
   float Scale() const { return scale; }
@@ -48,13 +48,13 @@ class DrawList {
 
  private:
   struct Batch {
-    const Texture* texture;
-    bool clipped;
+    const Texture* texture = nullptr;
+    bool clipped = false;
     Rect clip;
-    BlendMode blend;
-    int firstVertex;
-    int firstIndex;
-    int indexCount;
+    BlendMode blend = BlendMode::NORMAL;
+    int firstVertex = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
   };
 
   Batch& BatchFor(const Texture* texture, BlendMode blend);

@@ -40,7 +40,6 @@ class World {
   void ApplySceneLoad();
 
   std::size_t NodeCount() const;
-  std::size_t UpdateCount() const;
   // Grows whenever a node is added, removed, moved, activated or deactivated; caches compare it.
   std::uint64_t StructureVersion() const { return structureVersion; }
 

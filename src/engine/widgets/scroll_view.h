@@ -32,7 +32,6 @@ class ScrollView : public Component,
 
   Node* Content() const { return content.Get(); }
   glm::vec2 NormalizedPosition();
-  void SetNormalizedPosition(glm::vec2 value);
   void SetHorizontalNormalizedPosition(float value);
   void SetVerticalNormalizedPosition(float value);
   glm::vec2 Velocity() const { return velocity; }
