@@ -11,11 +11,10 @@
 namespace lk {
 
 DishData::DishData(const DishConfig* row, int level) : level(level) {
-  SetConfig(row);
+  SetConfig(row);  // first: it refuses a missing row
   Log::Info("dishConfig:{0}, level:{1}", Config().ToString(), level);
-  id = row->id;
-  productNum = 0;
-  remainBuildMs = row->buildTime;
+  id = Config().id;
+  remainBuildMs = Config().buildTime;
   SetProduceMs();
 }
 
