@@ -77,6 +77,19 @@ void TutorialBase::Abandon(const std::string& why) {
   TutorialComplete();
 }
 
+void TutorialBase::OnTapAnywhere(std::function<void()> then) {
+  gameTutorial->ShowEveryWhereClickLayer();
+  Listen(
+      gameTutorial->onEveryWhereClickEvent,
+      [this, then = std::move(then)] {
+        // A copy: stopping removes this listener, and `then` may start the next step's listeners.
+        const std::function<void()> next = then;
+        StopListening(gameTutorial->onEveryWhereClickEvent);
+        next();
+      },
+      gameTutorial.Get());
+}
+
 void TutorialBase::Later(double seconds, std::function<void()> action) {
   Engine::Get().GetScheduler().Delay(*this, seconds, std::move(action));
 }

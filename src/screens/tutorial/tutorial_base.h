@@ -64,6 +64,9 @@ class TutorialBase : public Component {
   void StopWatching() { watched.clear(); }
   // Calls `action` after `seconds` of game time (0: the next frame), while the script lives.
   void Later(double seconds, std::function<void()> action);
+  // Shows the overlay's layer that takes a tap anywhere and calls `then` once, on the next such tap. The layer
+  // stays up until `then` hides it or the tutorial completes.
+  void OnTapAnywhere(std::function<void()> then);
   std::string Text(const std::string& key) const;
 
   Handle<GameTutorial> gameTutorial;

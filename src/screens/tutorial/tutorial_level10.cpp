@@ -74,16 +74,11 @@ void TutorialLevel10::StepTwo(WindowBase& window) {
   gameTutorial->ShowArrowAndTips1({d.x, d.y - 0.6f * UNIT}, Text("tutorial_10_tip_4"));
   gameTutorial->ShowArrowAndTips2({t.x, d.y - 0.6f * UNIT}, Text("tutorial_10_tip_5"));
   gameTutorial->ShowTips1({0.0f, d.y - 0.6f * UNIT - 5.0f * UNIT, d.z}, Text("tutorial_10_tip_2"), true);
-  gameTutorial->ShowEveryWhereClickLayer();
-  Listen(
-      gameTutorial->onEveryWhereClickEvent,
-      [this] {
-        StopListening(gameTutorial->onEveryWhereClickEvent);
-        gameTutorial->HideEveryWhereClickLayer();
-        gameTutorial->HideAllArrowAndTips();
-        StepThree();
-      },
-      gameTutorial.Get());
+  OnTapAnywhere([this] {
+    gameTutorial->HideEveryWhereClickLayer();
+    gameTutorial->HideAllArrowAndTips();
+    StepThree();
+  });
 }
 
 void TutorialLevel10::StepThree() {
@@ -95,27 +90,22 @@ void TutorialLevel10::StepThree() {
   }
   const glm::vec3 u = TutorialNodes::CentreOf(*refresh);
   gameTutorial->FocusByWorldPos({0.0f, u.y + 0.5f * UNIT}, {600.0f, 250.0f}, FocusShape::ROUND_BOX);
-  gameTutorial->ShowEveryWhereClickLayer();
   gameTutorial->ShowTips1({0.0f, -0.5f * UNIT, 0.0f}, Text("tutorial_10_tip_7"), true);
-  Listen(
-      gameTutorial->onEveryWhereClickEvent,
-      [this] {
-        StopListening(gameTutorial->onEveryWhereClickEvent);
-        gameTutorial->HideEveryWhereClickLayer();
-        gameTutorial->HideFocus();
-        gameTutorial->HideTips1();
-        // The script closes the shop itself: that close is expected.
-        StopWatching();
-        Listen(WindowEventHolder::WINDOW_CLOSE, [this](WindowBase&) { OnShopWindowClose(); });
-        if (auto* trader = dynamic_cast<ShopWindow*>(shopWindow.Get())) {
-          trader->CloseForTuroial();  // the shop's own close, with its closing advertisement
-        } else if (WindowBase* shop = shopWindow.Get()) {
-          shop->Close();
-        } else {
-          OnShopWindowClose();
-        }
-      },
-      gameTutorial.Get());
+  OnTapAnywhere([this] {
+    gameTutorial->HideEveryWhereClickLayer();
+    gameTutorial->HideFocus();
+    gameTutorial->HideTips1();
+    // The script closes the shop itself: that close is expected.
+    StopWatching();
+    Listen(WindowEventHolder::WINDOW_CLOSE, [this](WindowBase&) { OnShopWindowClose(); });
+    if (auto* trader = dynamic_cast<ShopWindow*>(shopWindow.Get())) {
+      trader->CloseForTuroial();  // the shop's own close, with its closing advertisement
+    } else if (WindowBase* shop = shopWindow.Get()) {
+      shop->Close();
+    } else {
+      OnShopWindowClose();
+    }
+  });
 }
 
 void TutorialLevel10::OnShopWindowClose() {
@@ -174,7 +164,7 @@ void TutorialLevel10::StepFive() {
   gameTutorial->FocusByWorldPos(b, {120.0f, 120.0f}, FocusShape::CIRCLE);
   gameTutorial->ShowClickFinger(b);
   gameTutorial->ShowTips1(switchBtnTipsPos, Text("tutorial_10_tip_9"), false);
-  Button* button = view->GetNode().GetComponent<Button>();
+  auto* button = view->GetNode().GetComponent<Button>();
   if (button == nullptr) {
     TutorialComplete();
     return;

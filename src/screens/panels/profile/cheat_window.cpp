@@ -112,7 +112,7 @@ void CheatWindow::BindButtons() {
   increaseDiamondButton->onClick.Add(this, [] {
     if (UserSvr::INSTANCE != nullptr) UserSvr::INSTANCE->IncreaseDiamond(kDiamondGift, false);
   });
-  resetDataButton->onClick.Add(this, [this] {
+  resetDataButton->onClick.Add(this, [] {
     ResetDataWindow::WipeAndQuit("重新启动游戏");
     RemoveServerBackup();
   });

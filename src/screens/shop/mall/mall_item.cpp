@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
@@ -122,16 +121,9 @@ void MallItem::Refresh() {
   }
   FitIcon(*iconImage, picture, kIconBox);
 
-  Scheduler& scheduler = Engine::Get().GetScheduler();
-  if (layoutTask != 0) {
-    scheduler.Cancel(layoutTask);
+  if (HorizontalLayout* layout = priceLayout.Get()) {
+    layout->RebuildAfter(PRICE_LAYOUT_DELAY);
   }
-  layoutTask = scheduler.Delay(*this, PRICE_LAYOUT_DELAY, [this] {
-    layoutTask = 0;
-    if (HorizontalLayout* layout = priceLayout.Get()) {
-      layout->Rebuild();
-    }
-  });
 }
 
 void MallItem::Remove() {

@@ -166,7 +166,17 @@ void MallMgr::RemoveEvent() {
 
 // -- Buying --
 
-void MallMgr::TryBuyProduct(const ProductConfig* config, Action successFun, Action failedFun) {
+namespace {
+
+void CallIfSet(const std::function<void()>& action) {
+  if (action) {
+    action();
+  }
+}
+
+}  // namespace
+
+void MallMgr::TryBuyProduct(const ProductConfig* config, const Action& successFun, const Action& failedFun) {
   if (config == nullptr) {
     Log::Error("Pelvar => TryBuyProduct Error: ProductConfig is null!!!");
     return;
@@ -174,38 +184,28 @@ void MallMgr::TryBuyProduct(const ProductConfig* config, Action successFun, Acti
   if (!config->itemConfig) {
     // Paying for a product that grants nothing would be a loss reported as a purchase.
     Log::Error("Pelvar => TryBuyProduct Error: itemConfig is null!!! productId={0}", config->id);
-    if (failedFun) {
-      failedFun();
-    }
+    CallIfSet(failedFun);
     return;
   }
   switch (config->currencyType) {
     case ProductCurrencyTypeEnum::DIAMOND:
       if (UserSvr::INSTANCE != nullptr && UserSvr::INSTANCE->ReduceDiamond(config->realPrice)) {
         BuyProductSuccess(config);
-        if (successFun) {
-          successFun();
-        }
+        CallIfSet(successFun);
       } else {
         if (WindowMgr::INSTANCE != nullptr) {
           WindowMgr::INSTANCE->Show<DiamondLackWindow>();
         }
-        if (failedFun) {
-          failedFun();
-        }
+        CallIfSet(failedFun);
       }
       return;
     case ProductCurrencyTypeEnum::COIN:
       if (UserSvr::INSTANCE != nullptr && UserSvr::INSTANCE->ReduceCoin(config->realPrice)) {
         BuyProductSuccess(config);
-        if (successFun) {
-          successFun();
-        }
+        CallIfSet(successFun);
       } else {
         OpenIfRegistered("SubsidyWindow");
-        if (failedFun) {
-          failedFun();
-        }
+        CallIfSet(failedFun);
       }
       return;
     case ProductCurrencyTypeEnum::RMB: {
@@ -225,22 +225,16 @@ void MallMgr::TryBuyProduct(const ProductConfig* config, Action successFun, Acti
           *config, PayMethodEnum::ZELTO,
           [hide, successFun] {
             hide();
-            if (successFun) {
-              successFun();
-            }
+            CallIfSet(successFun);
           },
           [hide, failedFun] {
             hide();
-            if (failedFun) {
-              failedFun();
-            }
+            CallIfSet(failedFun);
           });
       return;
     }
   }
-  if (failedFun) {
-    failedFun();
-  }
+  CallIfSet(failedFun);
 }
 
 void MallMgr::Buy(const ProductConfig& config, PayMethodEnum method, Action success, Action fail) {
@@ -445,7 +439,8 @@ void MallMgr::PayCancel(const std::string& desc, const std::string& orderId, Act
   RequestPayState(orderId, desc, true, std::move(success));
 }
 
-void MallMgr::RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled, Action success) {
+void MallMgr::RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled,
+                              const Action& success) {
   if (HttpServerMgr::INSTANCE == nullptr) {
     Later([this, orderId, desc, cancelled, success] { RequestPayState(orderId, desc, cancelled, success); });
     return;

@@ -50,7 +50,7 @@ class MallMgr : public Component, public SingleInstance<MallMgr> {
 
   // Buys a product in its currency and calls exactly one of the two actions when the purchase ends; nothing for
   // no product. A product that grants nothing is refused before anything is paid or ordered.
-  void TryBuyProduct(const ProductConfig* config, Action successFun, Action failedFun);
+  void TryBuyProduct(const ProductConfig* config, const Action& successFun, const Action& failedFun);
   // Grants what a product holds, with the flying effect's counters waiting for it.
   void BuyProductSuccess(const ProductConfig* config);
   // The presentation of a granted item; `row` is the buying row, or null.
@@ -85,7 +85,7 @@ class MallMgr : public Component, public SingleInstance<MallMgr> {
   void RequestFinishTradeOrder(const PurchasePtr& purchase);
   void EndPurchase(const PurchasePtr& purchase, bool succeeded);
   void Later(std::function<void()> action);
-  void RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled, Action success);
+  void RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled, const Action& success);
   void ShakeAni();
   void ShineAni(float aniTime);
 
