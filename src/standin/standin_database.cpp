@@ -83,7 +83,7 @@ void StandinDatabase::Exec(std::string_view sql) {
   }
 }
 
-SqlStatement StandinDatabase::Prepare(std::string_view sql) { return SqlStatement(db, sql); }
+SqlStatement StandinDatabase::Prepare(std::string_view sql) { return {db, sql}; }
 
 std::int64_t StandinDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(db); }
 
