@@ -23,6 +23,7 @@
 #include "engine/platform/startup_error.h"
 #include "engine/platform/window.h"
 #include "engine/scene/component_registry.h"
+#include "foundation/util/fix_screen_util.h"
 #include "rules/online/sdk/native_bridge.h"
 #include "standin/standin_world.h"
 
@@ -91,6 +92,8 @@ int Run(int argc, char** argv) {
                            settingsFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(settingsFile));
     lk::DataFolder data(dataDir.empty() ? lk::DataFolder::DefaultPath() : std::filesystem::path(dataDir));
     lk::Window window({});
+    // A window wider than a phone's gets the pad's backgrounds.
+    lk::FixScreenUtil::screenSize = [&window] { return window.Size(); };
     lk::SystemTimeSource time;
     if (seed == 0) seed = static_cast<std::uint64_t>(time.WallMs());
     const lk::GameContext context{time, assets, data.Path(), settings, seed, false};
@@ -103,6 +106,7 @@ int Run(int argc, char** argv) {
     loop.Run();
     game->Quit();
     game.reset();
+    lk::FixScreenUtil::screenSize = nullptr;
   } catch (const lk::StartupError& error) {
     lk::ShowFatalError(error.what());
     return 1;

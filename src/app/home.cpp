@@ -8,6 +8,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/node.h"
 #include "foundation/util/log.h"
+#include "presentation/media/effect_mgr.h"
 #include "presentation/ui/window_mgr.h"
 #include "rules/online/sdk/push_mgr.h"
 #include "rules/records/profile/time_filter_svr.h"
@@ -32,6 +33,12 @@ void Home::Start() { Init(); }
 void Home::Init() {
   Log::Info("fix screen...");
   HomeSetup::RunAll(GetNode());
+  if (WindowMgr::INSTANCE != nullptr) {
+    WindowMgr::INSTANCE->ResetCamera();
+  }
+  if (EffectMgr::INSTANCE != nullptr) {
+    EffectMgr::INSTANCE->ResetCamera();
+  }
   if (TimeFilterSvr::INSTANCE != nullptr && TimeFilterSvr::INSTANCE->IsFirstTimePlay()) {
     FirstTimeInit();
   } else {

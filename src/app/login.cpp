@@ -92,7 +92,12 @@ void Login::OnDestroy() {
   alive.reset();
 }
 
-void Login::Start() { RealInit(); }
+void Login::Start() {
+  if (WindowMgr::INSTANCE != nullptr) {
+    WindowMgr::INSTANCE->ResetCamera();
+  }
+  RealInit();
+}
 
 void Login::Update(float) {
   if (progressBarImage && progressBarImage->FillAmount() < waitProgress) {

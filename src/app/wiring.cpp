@@ -8,6 +8,7 @@
 #include "foundation/clock/refresh_mgr.h"
 #include "foundation/localization/localization_mgr.h"
 #include "foundation/ports.h"
+#include "foundation/util/log.h"
 #include "presentation/ui/window_mgr.h"
 #include "rules/online/sdk/analysis_mgr.h"
 #include "rules/online/server/param_map.h"
@@ -47,11 +48,8 @@ void WireBackup(AppParts& parts) {
   links.deviceGameId = [] {
     return NativeStorageMgr::INSTANCE != nullptr ? NativeStorageMgr::INSTANCE->GetGameId() : "";
   };
-  // The backup: an upload on each pause, quit and level gained, and the start-up's fetch and restore.
-  links.backupAllDataToServer = [] {
-    if (BackupDataRecoverySvr::INSTANCE != nullptr) BackupDataRecoverySvr::INSTANCE->BackupAllDataToServer();
-  };
-  FoundationPorts::backupAllDataToServer = links.backupAllDataToServer;
+  // The backup: the service connects its own upload (on each pause, quit and level gained); here the start-up's
+  // fetch and restore.
   FoundationPorts::saveMarkedDocuments = [] {
     if (MainSvr::INSTANCE != nullptr) MainSvr::INSTANCE->FlushMarked();
   };
@@ -119,9 +117,11 @@ void WireRules() {
     }
   };
   RulesPorts::runLater = [](int delayMs, std::function<void()> action) {
-    if (RefreshMgr::INSTANCE != nullptr) {
-      RefreshMgr::INSTANCE->DelayDo(static_cast<float>(delayMs) / 1000.0f, std::move(action));
+    if (RefreshMgr::INSTANCE == nullptr) {
+      Log::Warning("runLater: no game clock, an action is dropped");
+      return;
     }
+    RefreshMgr::INSTANCE->DelayDo(static_cast<float>(delayMs) / 1000.0f, std::move(action));
   };
   // The developer window's switch, read where dishes are built.
   RulesPorts::cheatFreeLevelUp = [] { return CheatWindow::IsDishFreeLevelUp(); };

@@ -9,6 +9,7 @@
 #include "foundation/storage/aes_util.h"
 #include "foundation/storage/base64_util.h"
 #include "foundation/storage/local_storage_json.h"
+#include "foundation/storage/sqlite_mgr.h"
 #include "foundation/storage/sqlite_storage.h"
 #include "foundation/storage/storage_json.h"
 #include "tests/foundation/log_capture.h"
@@ -251,6 +252,24 @@ TEST(StorageStartTest, ADatabaseFileThatIsNotADatabaseIsMovedAsideAndTheStoreSta
     }
   }
   EXPECT_EQ(asideCount, 1);
+}
+
+TEST(SqliteMgrTest, QueryOneGivesTheFirstRowByColumnNameWithNullsApart) {
+  TempDir dir;
+  SqliteMgr db;
+  db.OpenConnection(dir.path / "one.sqlite");
+  db.Execute("create table t(k text, v text, n integer);");
+  db.Execute("insert into t values(@k, @v, 3), ('b', null, 4);", {{"@k", "a"}, {"@v", "it's"}});
+  const auto first = db.ExecuteQueryOne("select k, v, n from t order by k;");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->at("k"), "a");
+  EXPECT_EQ(first->at("v"), "it's");
+  EXPECT_EQ(first->at("n"), "3");
+  const auto second = db.ExecuteQueryOne("select * from t where k = @k;", {{"@k", "b"}});
+  ASSERT_TRUE(second.has_value());
+  EXPECT_FALSE(second->at("v").has_value());
+  EXPECT_FALSE(db.ExecuteQueryOne("select * from t where k = @k;", {{"@k", "x' or '1'='1"}}).has_value());
+  EXPECT_THROW(db.ExecuteQueryOne("select * from nowhere;"), SqliteError);
 }
 
 TEST(SqliteStorageTest, ReopensAClosedConnectionAndRefusesOddTableNames) {

@@ -6,10 +6,12 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "presentation/events/anim_event.h"
 #include "presentation/media/effect_mgr.h"
 #include "presentation/media/effect_players.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/ports.h"
+#include "rules/records/model/dish_inventory_data.h"
 #include "tests/presentation/presentation_fixture.h"
 
 namespace lk {
@@ -53,9 +55,9 @@ class ManyDiamondRemoveFx : public LittleDiamondRemoveFx {
 class HarvestViewRemoveFx : public Component, public IHarvestCounterFx {
   LK_COMPONENT(HarvestViewRemoveFx)
  public:
-  void PlayCount(int dish, int count) override {
-    dishId = dish;
-    shown = count;
+  void Play(const DishInventoryData& data) override {
+    dishId = data.dishId;
+    shown = data.num;
   }
   void AddDishNum(int count) override { shown += count; }
   int DishId() const override { return dishId; }
@@ -119,11 +121,17 @@ TEST_F(EffectTest, DiamondBurstsGrowWithTheAmount) {
   EXPECT_EQ(completed, 1);
 }
 
+DishInventoryData Harvest(int dishId, int num) {
+  DishInventoryData data(dishId);
+  data.num = num;
+  return data;
+}
+
 TEST_F(EffectTest, TwoHarvestsOfADishWhileItsCounterShowsMakeOneCounter) {
-  effects->PlayHarvestViewRemoveFx(3, 2);
-  effects->PlayHarvestViewRemoveFx(3, 5);
-  effects->PlayHarvestViewRemoveFx(4, 1);
-  effects->PlayHarvestViewRemoveFx(4, 0);
+  effects->PlayHarvestViewRemoveFx(Harvest(3, 2));
+  // The list form skips an entry without portions and adds to the counter already showing.
+  effects->PlayHarvestViewRemoveFx(std::vector<DishInventoryData>{Harvest(3, 5), Harvest(4, 1), Harvest(5, 0)});
+  effects->PlayHarvestViewRemoveFx(Harvest(4, 0));
   EXPECT_EQ(effects->HarvestCounterCount(), 2u);
   auto* counter = engine->GetWorld().SceneRoot().FindDeep("EffectMgr")->GetComponentInChildren<HarvestViewRemoveFx>();
   ASSERT_NE(counter, nullptr);
@@ -131,8 +139,30 @@ TEST_F(EffectTest, TwoHarvestsOfADishWhileItsCounterShowsMakeOneCounter) {
   EXPECT_EQ(counter->shown, 7);
   counter->Finish();
   EXPECT_EQ(effects->HarvestCounterCount(), 1u);
-  effects->PlayHarvestViewRemoveFx(3, 1);  // a new counter once the old one is gone
+  effects->PlayHarvestViewRemoveFx(Harvest(3, 1));  // a new counter once the old one is gone
   EXPECT_EQ(effects->HarvestCounterCount(), 2u);
+}
+
+TEST_F(EffectTest, BothOrdersOfIdAndCountFlyToTheTopBar) {
+  effects->PlayItemFlyFx(7, {0, 0}, 2, 41, SortingLayerEnum::UI);  // type, start, count, id
+  effects->PlayItemFlyFx(5, 42, {0, 0}, 1, SortingLayerEnum::UI);  // type, id, start, count
+  Seconds(0.15);
+  EXPECT_EQ(Played::log, (std::vector<std::string>{"fly 7:41 to 620", "fly 5:42 to 620", "fly 7:41 to 620"}));
+}
+
+TEST_F(EffectTest, DiamondsWithNoBurstToShowLandAtOnce) {
+  engine->GetWorld().SceneRoot().FindDeep("ObjectMgr")->Destroy();
+  Frames(1);
+  ASSERT_EQ(ObjectMgr::INSTANCE, nullptr);
+  int landed = 0;
+  int completed = 0;
+  AnimEvent::ON_DIAMOND_CHANGE_ANIM_END.Add(this, [&](int amount) { landed += amount; });
+  effects->PlayDiamondFlyToBar(12, [&] { completed++; }, {0, 0});
+  AnimEvent::ON_DIAMOND_CHANGE_ANIM_END.RemoveOwner(this);
+  // The top bar counts up on the landing, so it still shows the new balance; whoever waits goes on.
+  EXPECT_EQ(landed, 12);
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(Played::log.empty());
 }
 
 TEST_F(EffectTest, AChairFlashCompletesHalfASecondAfterItAndAtOnceWhenHidden) {

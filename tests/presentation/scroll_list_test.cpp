@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/pointer_input.h"
@@ -18,6 +19,8 @@ namespace lk {
 
 class TestScrollList : public ScrollListHorizontal<int> {
   LK_COMPONENT(TestScrollList)
+ public:
+  void Swap(std::size_t a, std::size_t b) { std::swap(dataList[a], dataList[b]); }
 };
 LK_REGISTER_COMPONENT(TestScrollList);
 
@@ -172,6 +175,64 @@ TEST_F(ScrollListTest, ASidewaysDragOnAnItemScrollsTheListAndAnUpwardOneGoesToTh
   Frames(2);
   EXPECT_EQ(upCell->takenUp, 1);
   EXPECT_FLOAT_EQ(list->lastPos.x, before);
+}
+
+TEST_F(ScrollListTest, AddingAnEntryKeepsTheViewsThatShowAndTheLookUpRightAtOnce) {
+  Fill(20);
+  auto* cell = dynamic_cast<TestCell*>(list->GetRender(1));
+  ASSERT_NE(cell, nullptr);
+  const int draws = cell->draws;
+  const glm::vec2 start = cell->GetNode().WorldRect().Center();
+  PointerInput& input = engine->Input();
+  input.Press(start);
+  Frames(1);
+  for (int step = 1; step <= 3; ++step) {
+    input.Move(start - glm::vec2(30.0f * static_cast<float>(step), 0.0f));
+    Frames(1);
+  }
+  const float scrolledBeforeAdd = list->lastPos.x;
+  EXPECT_GT(scrolledBeforeAdd, 0.0f);
+
+  // An entry arriving in mid-drag leaves the view under the finger with its entry, and the drag goes on.
+  list->Add(20, 124, 124, std::string(TestCell::kTypeName));
+  EXPECT_EQ(list->At(20).GetPos(), glm::vec2(62 + 20 * 134, -62));
+  EXPECT_EQ(list->ContentSize().x, 21.0f * 134.0f);
+  for (int step = 4; step <= 6; ++step) {
+    input.Move(start - glm::vec2(30.0f * static_cast<float>(step), 0.0f));
+    Frames(1);
+  }
+  EXPECT_EQ(list->GetRender(1), cell);
+  EXPECT_EQ(cell->draws, draws);
+  EXPECT_GT(list->lastPos.x, scrolledBeforeAdd);
+  input.Release(start - glm::vec2(180.0f, 0.0f));
+  Frames(2);
+
+  // Entries added between two steps are found by the very next look-up, before any step has run.
+  for (int i = 21; i < 25; ++i) list->Add(i, 124, 124, std::string(TestCell::kTypeName));
+  list->OnScroll({1.0f, 0.0f});
+  EXPECT_NE(list->GetRender(24), nullptr);
+  EXPECT_EQ(list->GetRender(1), nullptr);
+  for (int index : Shown()) {
+    const float x = list->At(static_cast<std::size_t>(index)).GetPos().x;
+    EXPECT_GE(x, list->minVisitableX);
+    EXPECT_LE(x, list->maxVisitableX);
+  }
+}
+
+TEST_F(ScrollListTest, AReorderMovesTheViewsWithTheirEntriesAndTakesBackThoseOutOfRange) {
+  Fill(30);
+  auto* first = dynamic_cast<TestCell*>(list->GetRender(0));
+  ASSERT_NE(first, nullptr);
+  // Swap the first entry with one far out of range, without hiding anything first.
+  list->Swap(0, 29);
+  list->MarkLayoutDirty();
+  Frames(1);
+  EXPECT_EQ(list->GetRender(29), nullptr);  // its old view went back, far out of the range
+  EXPECT_NE(list->GetRender(0), nullptr);
+  EXPECT_EQ(list->At(0).GetData(), 29);
+  EXPECT_EQ(dynamic_cast<TestCell*>(list->GetRender(0))->data, 29);
+  const ObjectPool* pool = ObjectMgr::INSTANCE->FindPool(TestCell::kTypeName);
+  EXPECT_EQ(pool->UsedCount(), Shown().size());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "presentation/media/texture_mgr.h"
 #include "rules/records/config/dish_config.h"
 #include "rules/records/config/item_config.h"
+#include "tests/foundation/log_capture.h"
 #include "tests/presentation/presentation_fixture.h"
 
 namespace lk {
@@ -46,7 +47,9 @@ TEST_F(TextureTest, DiamondsShowAPileByTheirAmount) {
   EXPECT_EQ(textures->GetItemSprite(nullptr), "");
   ItemConfig coins;
   EXPECT_EQ(textures->GetItemSprite(&coins), textures->coinSprite);
+  LogCapture log;
   EXPECT_EQ(textures->GetItemBaseSprite(ItemTypeEnum::GUEST), "");
+  EXPECT_TRUE(log.Has(LogLevel::WARNING, "unknown type:GUEST"));
 }
 
 }  // namespace

@@ -117,6 +117,13 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+glm::vec2 Window::Size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 glm::vec2 Window::ToWorld(int x, int y, const Renderer* drawn) const {
   const CanvasMapping m = MappingOf(window, renderer, drawn);
   const glm::vec2 canvas = (glm::vec2(static_cast<float>(x), static_cast<float>(y)) * m.density - m.offset) / m.scale;

@@ -37,6 +37,8 @@ class Window {
   // Hands the pending events to the engine; `drawn` maps the pointer into the canvas as last drawn.
   void PumpEvents(Engine& engine, const Renderer* drawn);
   bool Minimized() const { return minimized; }
+  // The window's size in points.
+  glm::vec2 Size() const;
   // Window coordinates (points) to world pixels.
   glm::vec2 ToWorld(int x, int y, const Renderer* drawn) const;
 

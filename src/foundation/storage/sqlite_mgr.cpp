@@ -29,6 +29,12 @@ class StatementUse {
   sqlite3_stmt* statement;
 };
 
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  const int size = sqlite3_column_bytes(statement, column);
+  return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(size));
+}
+
 bool IsDamaged(int code) {
   const int primary = code & 0xFF;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -185,9 +191,28 @@ std::optional<std::string> SqliteMgr::ExecuteScalar(const std::string& sql, std:
   if (sqlite3_column_type(statement, 0) == SQLITE_NULL) {
     return std::nullopt;
   }
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-  const int size = sqlite3_column_bytes(statement, 0);
-  return std::string(text, static_cast<std::size_t>(size));
+  return ColumnText(statement, 0);
+}
+
+std::optional<SqliteMgr::Row> SqliteMgr::ExecuteQueryOne(const std::string& sql, std::initializer_list<Param> params) {
+  sqlite3_stmt* statement = Prepare(sql, params);
+  const StatementUse use(statement);
+  const int code = sqlite3_step(statement);
+  if (code == SQLITE_DONE) {
+    return std::nullopt;
+  }
+  if (code != SQLITE_ROW) {
+    Fail(code, "a query failed");
+  }
+  Row row;
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    std::optional<std::string> value;
+    if (sqlite3_column_type(statement, column) != SQLITE_NULL) {
+      value = ColumnText(statement, column);
+    }
+    row.insert_or_assign(sqlite3_column_name(statement, column), std::move(value));
+  }
+  return row;
 }
 
 bool SqliteMgr::ExistTable(const std::string& name) {

@@ -47,6 +47,9 @@ class SqliteMgr {
   int Execute(const std::string& sql, std::initializer_list<Param> params = {});
   // The first column of the first row; nothing for no row or null. Throws SqliteError.
   std::optional<std::string> ExecuteScalar(const std::string& sql, std::initializer_list<Param> params = {});
+  // The first row, each column by name (nothing for null); nothing when there is no row. Throws SqliteError.
+  using Row = std::map<std::string, std::optional<std::string>, std::less<>>;
+  std::optional<Row> ExecuteQueryOne(const std::string& sql, std::initializer_list<Param> params = {});
   bool ExistTable(const std::string& name);
 
   // The path a damaged file was moved to at the last open, if any.

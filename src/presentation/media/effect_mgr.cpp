@@ -11,10 +11,12 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "foundation/util/log.h"
+#include "foundation/util/scene_object_util.h"
 #include "presentation/events/anim_event.h"
 #include "presentation/media/effect_players.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/ports.h"
+#include "rules/records/model/dish_inventory_data.h"
 
 namespace lk {
 
@@ -26,6 +28,7 @@ namespace {
 constexpr const char* kItemFly = "HarvestRemoveFx";
 constexpr const char* kHarvestCounter = "HarvestViewRemoveFx";
 constexpr const char* kFlame = "BuildingFlameRemoveFx";
+constexpr const char* kSpecialFlame = "SpecialDishBuildFlameRemoveFx";
 constexpr const char* kMerge = "MergeRemoveFx";
 constexpr const char* kNoRoom = "SpecialDishInsufficientSpace";
 constexpr const char* kClickLight = "ClickLightRemoveFx";
@@ -58,6 +61,8 @@ EffectMgr::~EffectMgr() = default;
 
 void EffectMgr::Bind(Binder& bind) { bind.Optional("harvestViewContent", harvestViewContent); }
 
+void EffectMgr::ResetCamera() { SceneObjectUtil::ResetCamera(GetNode(), SortingLayerEnum::UI_EFFECT); }
+
 void EffectMgr::FlyOne(int type, int id, glm::vec2 startPos, glm::vec2 targetPos, SortingLayerEnum layer) {
   if (auto* fx = TakeEffect<IItemFlyFx>(kItemFly, &GetNode())) {
     fx->PlayFly(type, id, startPos, targetPos, layer);
@@ -83,8 +88,12 @@ void EffectMgr::PlayItemFlyFx(int type, glm::vec2 startPos, glm::vec2 targetPos,
   Engine::Get().GetScheduler().Start(*this, routine(*this, icons, type, id, startPos, targetPos, layer));
 }
 
-void EffectMgr::PlayItemFlyFx(int type, int id, glm::vec2 startPos, int flyNum, SortingLayerEnum layer) {
+void EffectMgr::PlayItemFlyFx(int type, glm::vec2 startPos, int flyNum, int id, SortingLayerEnum layer) {
   PlayItemFlyFx(type, startPos, PresentationPorts::ItemFlyTarget(type), flyNum, id, layer);
+}
+
+void EffectMgr::PlayItemFlyFx(int type, int id, glm::vec2 startPos, int flyNum, SortingLayerEnum layer) {
+  PlayItemFlyFx(type, startPos, flyNum, id, layer);
 }
 
 void EffectMgr::PlayCoinFlyToBar(glm::vec2 startPos, int flyNum, SortingLayerEnum layer) {
@@ -116,13 +125,21 @@ void EffectMgr::PlayDiamondFly(int changeNum, glm::vec2 targetPos, std::function
   }
 }
 
-void EffectMgr::PlayHarvestViewRemoveFx(int dishId, int count) {
-  if (count <= 0) {
+void EffectMgr::PlayHarvestViewRemoveFx(const std::vector<DishInventoryData>& dishInventoryDataList) {
+  for (const DishInventoryData& entry : dishInventoryDataList) {
+    if (entry.num > 0) {
+      PlayHarvestViewRemoveFx(entry);
+    }
+  }
+}
+
+void EffectMgr::PlayHarvestViewRemoveFx(const DishInventoryData& dishInventoryData) {
+  if (dishInventoryData.num <= 0) {
     return;
   }
   for (const Counter& counter : harvestViewRemoveFxList) {
-    if (counter.component && counter.fx->DishId() == dishId) {
-      counter.fx->AddDishNum(count);
+    if (counter.component && counter.fx->DishId() == dishInventoryData.dishId) {
+      counter.fx->AddDishNum(dishInventoryData.num);
       return;
     }
   }
@@ -131,7 +148,7 @@ void EffectMgr::PlayHarvestViewRemoveFx(int dishId, int count) {
   if (counter == nullptr) {
     return;
   }
-  counter->PlayCount(dishId, count);
+  counter->Play(dishInventoryData);
   counter->onRemove.Add(this, [this, counter] {
     counter->onRemove.RemoveOwner(this);
     std::erase_if(harvestViewRemoveFxList, [counter](const Counter& c) { return c.fx == counter; });
@@ -144,13 +161,19 @@ std::size_t EffectMgr::HarvestCounterCount() {
   return harvestViewRemoveFxList.size();
 }
 
-Node* EffectMgr::PlayBuildingFlameRemoveFx(Node& target, float time) {
-  auto* flame = TakeEffect<IFlameFx>(kFlame, &target);
+Node* EffectMgr::PlayFlame(const char* typeName, Node& target, float time) {
+  auto* flame = TakeEffect<IFlameFx>(typeName, &target);
   if (flame == nullptr) {
     return nullptr;
   }
   flame->PlayFor(time);
   return &dynamic_cast<Component*>(flame)->GetNode();
+}
+
+Node* EffectMgr::PlayBuildingFlameRemoveFx(Node& target, float time) { return PlayFlame(kFlame, target, time); }
+
+Node* EffectMgr::PlaySpecialDishBuildFlameRemoveFx(Node& target, float time) {
+  return PlayFlame(kSpecialFlame, target, time);
 }
 
 void EffectMgr::PlayPointFx(const char* typeName, glm::vec2 pos) {

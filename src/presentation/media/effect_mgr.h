@@ -14,6 +14,7 @@ namespace lk {
 
 class IHarvestCounterFx;
 class Node;
+struct DishInventoryData;
 
 // Starts the short effects that reward the player: item icons flying to the top bar, diamond bursts sized by the
 // amount, harvest counters, and the board's flames, merge flashes and click lights. Each effect is a pooled
@@ -34,7 +35,8 @@ class EffectMgr : public Component, public SingleInstance<EffectMgr> {
 
   // Icons of an item (its item type and id) from start to target; coins always fly as three.
   void PlayItemFlyFx(int type, glm::vec2 startPos, glm::vec2 targetPos, int flyNum, int id, SortingLayerEnum layer);
-  // The same to the item's place in the top bar.
+  // The same to the item's place in the top bar, in either order of the id and the number of icons.
+  void PlayItemFlyFx(int type, glm::vec2 startPos, int flyNum, int id, SortingLayerEnum layer);
   void PlayItemFlyFx(int type, int id, glm::vec2 startPos, int flyNum, SortingLayerEnum layer);
   void PlayCoinFlyToBar(glm::vec2 startPos, int flyNum, SortingLayerEnum layer);
   void PlayCoinFly(glm::vec2 startPos, glm::vec2 targetPos, int flyNum, SortingLayerEnum layer);
@@ -42,9 +44,13 @@ class EffectMgr : public Component, public SingleInstance<EffectMgr> {
   // The diamond burst for `changeNum` diamonds: large from 30, medium from 6, else small.
   void PlayDiamondFlyToBar(int changeNum, std::function<void()> complete, glm::vec2 start);
   void PlayDiamondFly(int changeNum, glm::vec2 targetPos, std::function<void()> complete, glm::vec2 start);
-  // A counter for a harvested dish, or more on the one already showing for it.
-  void PlayHarvestViewRemoveFx(int dishId, int count);
+  // A counter for a harvested dish, or more on the one already showing for it; the list form skips entries
+  // without portions.
+  void PlayHarvestViewRemoveFx(const std::vector<DishInventoryData>& dishInventoryDataList);
+  void PlayHarvestViewRemoveFx(const DishInventoryData& dishInventoryData);
+  // A flame burning on `target` for `time` seconds: a normal dish's, or the larger one of a special dish.
   Node* PlayBuildingFlameRemoveFx(Node& target, float time);
+  Node* PlaySpecialDishBuildFlameRemoveFx(Node& target, float time);
   void PlayMergeRemoveFx(glm::vec2 pos);
   void PlayClickLightRemoveFx(glm::vec2 pos);
   void PlaySpecialDishInsufficientSpace(glm::vec2 pos);
@@ -53,11 +59,15 @@ class EffectMgr : public Component, public SingleInstance<EffectMgr> {
 
   std::size_t HarvestCounterCount();
 
+  // Draws the effects above the windows; the home scene calls it when it starts.
+  void ResetCamera();
+
   void Bind(Binder& bind) override;
 
  private:
   void FlyOne(int type, int id, glm::vec2 startPos, glm::vec2 targetPos, SortingLayerEnum layer);
   void PlayPointFx(const char* typeName, glm::vec2 pos);
+  Node* PlayFlame(const char* typeName, Node& target, float time);
 
   Handle<Node> harvestViewContent;
   struct Counter {

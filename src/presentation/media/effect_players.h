@@ -10,6 +10,7 @@
 namespace lk {
 
 class Node;
+struct DishInventoryData;
 
 // What the effect manager asks of the pooled effects that the board and the dining room register: each effect
 // component implements the one it plays. Positions are world pixels.
@@ -47,7 +48,8 @@ class IFlameFx {
 class IHarvestCounterFx {
  public:
   virtual ~IHarvestCounterFx() = default;
-  virtual void PlayCount(int dishId, int count) = 0;
+  // Shows the harvested portions of one dish; a record without portions takes the counter away at once.
+  virtual void Play(const DishInventoryData& dishInventoryData) = 0;
   virtual void AddDishNum(int count) = 0;
   virtual int DishId() const = 0;
   Event<> onRemove;

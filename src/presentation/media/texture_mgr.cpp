@@ -217,7 +217,11 @@ std::string TextureMgr::GetItemBaseSprite(ItemTypeEnum type) const {
   switch (type) {
     case ItemTypeEnum::COIN: return coinSprite;
     case ItemTypeEnum::DIAMOND: return diamondSprite;
-    default: Log::Warning("unknown type:{0}", static_cast<int>(type)); return {};
+    default: {
+      const std::string_view name = EnumToName(type);
+      Log::Warning("unknown type:{0}", name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name));
+      return {};
+    }
   }
 }
 

@@ -29,7 +29,16 @@ class ItemHolder {
   const T& GetData() const { return data; }
   T& GetData() { return data; }
   ItemRender<T>* GetRender() const { return render.Get(); }
-  void SetPos(glm::vec2 value) { pos = value; }
+  // Moves the entry, and its view with it when it shows.
+  void SetPos(glm::vec2 value) {
+    if (value == pos) {
+      return;
+    }
+    pos = value;
+    if (ItemRender<T>* view = render.Get()) {
+      view->GetNode().SetLocalPosition(value);
+    }
+  }
   glm::vec2 GetPos() const { return pos; }
   virtual float GetWidth() const { return width; }
   virtual float GetHeight() const { return height; }

@@ -14,9 +14,10 @@
 namespace lk {
 
 // A horizontal scroll list of records of type T: entries laid out from left to right, with pooled views only for
-// the entries inside the visible range (widened by half the first entry's width on each side). The layout is
-// worked out again only when entries change, and the visibility pass finds the range by bisection and touches
-// only the entries entering or leaving it, so a frame costs the same for ten thousand entries as for twenty.
+// the entries inside the visible range (widened by half the first entry's width on each side). An added entry is
+// placed at once after the last; the whole row is laid out again only after a reorder. The visibility pass finds
+// the range by bisection and touches only the entries entering or leaving it, so a frame costs the same for ten
+// thousand entries as for twenty.
 template <class T>
 class ScrollListHorizontal : public ScrollListBase {
  public:
@@ -30,9 +31,15 @@ class ScrollListHorizontal : public ScrollListBase {
     return Add(std::make_unique<Holder>(std::move(data), static_cast<float>(width), static_cast<float>(height),
                                         Handle<Node>(&Content()), renderType));
   }
+  // The new entry is placed after the last one at once, so the views that show stay where they are (one may be
+  // under a finger) and the positions stay in order for the visibility pass.
   Holder& Add(std::unique_ptr<Holder> item) {
     dataList.push_back(std::move(item));
-    layoutDirty = true;
+    if (layoutDirty) {
+      UpdateLayout();
+    } else {
+      LayOutFrom(dataList.size() - 1);
+    }
     return *dataList.back();
   }
 
@@ -67,34 +74,39 @@ class ScrollListHorizontal : public ScrollListBase {
     View().SetVerticalNormalizedPosition(0.0f);
   }
 
-  // Marks the layout for the next pass, after the entries were reordered in place.
+  // Marks the layout for the next pass, after the entries were reordered in place or the padding or spacing
+  // changed. Any look-up before that pass lays the entries out first.
   void MarkLayoutDirty() { layoutDirty = true; }
 
   void UpdateLayout() override {
-    if (!layoutDirty || dataList.empty()) {
+    if (!layoutDirty) {
       return;
     }
     layoutDirty = false;
-    // Entries may have moved: every view goes back, and the visibility pass brings back the range.
-    for (auto& item : dataList) {
-      item->Hide();
+    if (dataList.empty()) {
+      return;
     }
-    shownBegin = shownEnd = 0;
-    const float w0 = dataList.front()->GetWidth();
-    const float h0 = dataList.front()->GetHeight();
-    float x = listPadding.left + w0 / 2.0f;
-    const float y = -(listPadding.top + h0 / 2.0f);
-    for (auto& item : dataList) {
-      item->SetPos({x, y});
-      x += item->GetWidth() + itemSpacing;
+    LayOutFrom(0);
+    // After a reorder the views may sit on any entries: they move with their entries, and the range of entries
+    // that may have one is found again, so the visibility pass takes back those now outside the visible range.
+    shownBegin = dataList.size();
+    shownEnd = 0;
+    for (std::size_t i = 0; i < dataList.size(); ++i) {
+      if (dataList[i]->Shown()) {
+        shownBegin = std::min(shownBegin, i);
+        shownEnd = i + 1;
+      }
     }
-    SetContentSize({x - w0 / 2.0f + listPadding.right, listPadding.top + listPadding.bottom + h0});
+    if (shownEnd == 0) {
+      shownBegin = 0;
+    }
   }
 
   void OnScroll(glm::vec2 pos) override {
     if (dataList.empty() || pos == lastPos) {
       return;
     }
+    UpdateLayout();
     onScrollEvent.Raise();
     lastPos = pos;
     const float viewport = ViewportWidth();
@@ -107,6 +119,7 @@ class ScrollListHorizontal : public ScrollListBase {
   }
 
   void UpdateVisitable() override {
+    UpdateLayout();
     if (dataList.empty()) {
       return;
     }
@@ -139,6 +152,24 @@ class ScrollListHorizontal : public ScrollListBase {
   std::vector<std::unique_ptr<Holder>> dataList;
 
  private:
+  // Places the entries from `first` on, each after the one before it (the first at the left padding), and sizes
+  // the content to the row. An entry with a view takes its view along.
+  void LayOutFrom(std::size_t first) {
+    const float w0 = dataList.front()->GetWidth();
+    const float h0 = dataList.front()->GetHeight();
+    const float y = -(listPadding.top + h0 / 2.0f);
+    float x = listPadding.left + w0 / 2.0f;
+    if (first > 0) {
+      const Holder& before = *dataList[first - 1];
+      x = before.GetPos().x + before.GetWidth() + itemSpacing;
+    }
+    for (std::size_t i = first; i < dataList.size(); ++i) {
+      dataList[i]->SetPos({x, y});
+      x += dataList[i]->GetWidth() + itemSpacing;
+    }
+    SetContentSize({x - w0 / 2.0f + listPadding.right, listPadding.top + listPadding.bottom + h0});
+  }
+
   bool layoutDirty = false;
   std::size_t shownBegin = 0;
   std::size_t shownEnd = 0;

@@ -12,6 +12,7 @@
 #include "foundation/localization/localization_mgr.h"
 #include "foundation/ports.h"
 #include "foundation/util/log.h"
+#include "foundation/util/scene_object_util.h"
 #include "presentation/ports.h"
 #include "presentation/ui/game_toast.h"
 #include "presentation/ui/tile_windows.h"
@@ -271,6 +272,8 @@ void WindowMgr::AddToWindowQueue(WindowQueue::Factory func) {
     windowQueue.ShowNext();
   }
 }
+
+void WindowMgr::ResetCamera() { SceneObjectUtil::ResetCamera(GetNode(), SortingLayerEnum::WINDOW); }
 
 void WindowMgr::CloseAllWindow() {
   std::size_t attached = 0;

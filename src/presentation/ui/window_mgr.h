@@ -77,6 +77,8 @@ class WindowMgr : public Component, public SingleInstance<WindowMgr> {
   // Takes every window and toast off both layers at once, with no animation and no events, empties the queue and
   // the care list and stops holding the guests (used at a logout; the guests are rebuilt after it).
   void CloseAllWindow();
+  // Draws the windows on their own layer above the game; the login and home scenes call it when they start.
+  void ResetCamera();
 
   bool IsPausing() const { return isPausing; }
   std::size_t CareWindowCount() const { return showingCareWindowList.size(); }

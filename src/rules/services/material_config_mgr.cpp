@@ -3,6 +3,7 @@
 #include "rules/records/config/config_table_load.h"
 #include "rules/records/config/dish_config_mgr.h"
 #include "rules/records/model/record_json.h"
+#include "rules/records/service/svr_links.h"
 
 namespace lk {
 namespace {
@@ -57,6 +58,12 @@ void FormulaConfigMgr::Init() {
 const FormulaConfig* FormulaConfigMgr::Get(int formulaId) const {
   return rows.First([&](const FormulaConfig& r) { return r.id == formulaId; });
 }
+
+DishStudyConfigMgr::DishStudyConfigMgr() : ConfigMgrBase(ConfigMgrKind::DISH_STUDY) {
+  SvrLinks::Get().hasDishStudyConfig = [this](int dishId) { return GetByDishId(dishId) != nullptr; };
+}
+
+DishStudyConfigMgr::~DishStudyConfigMgr() { SvrLinks::Get().hasDishStudyConfig = nullptr; }
 
 void DishStudyConfigMgr::Init() {
   rows.Load("config/dish_study");

@@ -38,7 +38,11 @@ class FormulaConfigMgr : public ConfigMgrBase, public SingleInstance<FormulaConf
 class DishStudyConfigMgr : public ConfigMgrBase, public SingleInstance<DishStudyConfigMgr> {
  public:
   using SingleInstance<DishStudyConfigMgr>::INSTANCE;
-  DishStudyConfigMgr() : ConfigMgrBase(ConfigMgrKind::DISH_STUDY) {}
+  // Lets the dish table's start-up check ask whether a dish has a study row.
+  DishStudyConfigMgr();
+  ~DishStudyConfigMgr() override;
+  DishStudyConfigMgr(const DishStudyConfigMgr&) = delete;
+  DishStudyConfigMgr& operator=(const DishStudyConfigMgr&) = delete;
   void Init() override;
   const DishStudyConfig* GetByDishId(int dishId) const;
   const std::vector<DishStudyConfig>& GetList() const { return rows.Rows(); }

@@ -4,6 +4,7 @@
 #include "presentation/ui/tile_windows.h"
 #include "presentation/ui/window_mgr.h"
 #include "presentation/ui/window_registry.h"
+#include "rules/records/model/dish_inventory_data.h"
 
 namespace lk {
 
@@ -30,7 +31,9 @@ void BoardDetailWindows::PlayHarvest(int dishId, int portions, glm::vec2 from) {
   if (EffectMgr::INSTANCE == nullptr || portions <= 0) {
     return;
   }
-  EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(dishId, portions);
+  DishInventoryData harvested(dishId);
+  harvested.num = portions;
+  EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(harvested);
   EffectMgr::INSTANCE->PlayDishFlyFx(dishId, from, 1);
 }
 

@@ -18,6 +18,7 @@
 #include "presentation/ui/localization_text.h"
 #include "rules/records/config/dish_config_mgr.h"
 #include "rules/records/enums/item_type_enum.h"
+#include "rules/records/model/dish_inventory_data.h"
 #include "rules/services/dish_study_svr.h"
 #include "rules/services/material_records.h"
 #include "screens/board/board_sprites.h"
@@ -30,6 +31,8 @@ LK_REGISTER_COMPONENT(HarvestViewRemoveFx);
 LK_REGISTER_POOLED(HarvestViewRemoveFx, "Prefab/Effect/HarvestViewRemoveFx");
 LK_REGISTER_COMPONENT(BuildingFlameRemoveFx);
 LK_REGISTER_POOLED(BuildingFlameRemoveFx, "Prefab/Effect/BuildingFlameRemoveFx");
+LK_REGISTER_COMPONENT(SpecialDishBuildFlameRemoveFx);
+LK_REGISTER_POOLED(SpecialDishBuildFlameRemoveFx, "Prefab/Effect/SpecialDishBuildFlameRemoveFx");
 LK_REGISTER_COMPONENT(MergeRemoveFx);
 LK_REGISTER_POOLED(MergeRemoveFx, "Prefab/Effect/MergeRemoveFx");
 LK_REGISTER_COMPONENT(SpecialDishInsufficientSpace);
@@ -113,14 +116,14 @@ void HarvestViewRemoveFx::Bind(Binder& bind) {
 
 void HarvestViewRemoveFx::OnDestroy() { Tweens::Kill(*this); }
 
-void HarvestViewRemoveFx::PlayCount(int id, int count) {
-  if (count <= 0) {
+void HarvestViewRemoveFx::Play(const DishInventoryData& dishInventoryData) {
+  if (dishInventoryData.num <= 0) {
     Remove();
     return;
   }
   playing = true;
-  dishId = id;
-  dishNum = count;
+  dishId = dishInventoryData.dishId;
+  dishNum = dishInventoryData.num;
   GetNode().SetLocalScale(0.6f);
   Tweens::Scale(GetNode(), 1.0f, 0.2f).SetEase(Ease::OUT_BACK);
   UpdateView();

@@ -48,7 +48,7 @@ class HarvestViewRemoveFx : public Component, public IHarvestCounterFx {
 
   void Bind(Binder& bind) override;
   void OnDestroy() override;
-  void PlayCount(int dishId, int count) override;
+  void Play(const DishInventoryData& dishInventoryData) override;
   void AddDishNum(int count) override;
   int DishId() const override { return dishId; }
   int DishNum() const { return dishNum; }
@@ -83,6 +83,11 @@ class BuildingFlameRemoveFx : public Component, public IFlameFx {
   Handle<Image> lightBlowFx;
   TweenHandle flicker;
   bool isPlaying = false;
+};
+
+// The larger flame under a special dish while it is built; it burns and ends as the normal dish's does.
+class SpecialDishBuildFlameRemoveFx : public BuildingFlameRemoveFx {
+  LK_COMPONENT(SpecialDishBuildFlameRemoveFx)
 };
 
 // The star burst of a merge.

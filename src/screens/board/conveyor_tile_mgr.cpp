@@ -523,11 +523,7 @@ void ConveyorTileMgr::Init() {
   }
   scrollList->Init();
   RulesPorts::removeDishFromBelt = [this](const DishConfig& row, int level) { return RemoveDish(row, level); };
-  if (PlayerLevel() < UNLOCK_LEVEL) {
-    HideScrollList();
-  } else {
-    ShowScrollList();
-  }
+  ShowByLevel(PlayerLevel());
 }
 
 void ConveyorTileMgr::ShowScrollList() {
@@ -573,12 +569,18 @@ void ConveyorTileMgr::DoHarvestAnim() { scrollList->DoHarvestAnim(); }
 
 void ConveyorTileMgr::CheckCanUnlock() {
   Log::Info("check can unlock");
-  if (PlayerLevel() < UNLOCK_LEVEL) {
-    HideScrollList();
-  } else {
+  ShowByLevel(PlayerLevel());
+}
+
+void ConveyorTileMgr::ShowByLevel(int level) {
+  if (CanUnlock(level)) {
     ShowScrollList();
+  } else {
+    HideScrollList();
   }
 }
+
+bool ConveyorTileMgr::CanUnlock(int level) { return level >= UNLOCK_LEVEL; }
 
 void ConveyorTileMgr::OnLevelChange(int curLevel) {
   if (curLevel == UNLOCK_LEVEL) {

@@ -123,6 +123,10 @@ class ConveyorTileMgr : public Component, public SingleInstance<ConveyorTileMgr>
   bool RemoveDish(const DishConfig& dishConfig, int level);
   void DoHarvestAnim();
   void CheckCanUnlock();
+  // The belt shows from its unlock level on; below it, the button that tells when it comes.
+  void ShowByLevel(int level);
+  static bool CanUnlock(int level);
+  Button* GetUnlockButton() const { return unlockButton.Get(); }
 
  private:
   void OnLevelChange(int curLevel);

@@ -76,9 +76,7 @@ void HarvestButton::DoHarvest() {
   }
   AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::GAIN_DISH, "");
   if (EffectMgr::INSTANCE != nullptr) {
-    for (const DishInventoryData& entry : harvested) {
-      EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(entry.dishId, entry.num);
-    }
+    EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(harvested);
   }
   if (MergeTileMgr::INSTANCE != nullptr) {
     MergeTileMgr::INSTANCE->ForEachTile([](MergeTile& tile) { tile.Refresh(); });

@@ -15,6 +15,7 @@
 #include "presentation/events/tile_event_holder.h"
 #include "presentation/media/audio_mgr.h"
 #include "presentation/media/effect_mgr.h"
+#include "presentation/media/object_mgr.h"
 #include "presentation/ui/drag_pos.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_mgr.h"
@@ -42,6 +43,7 @@
 namespace lk {
 
 LK_REGISTER_COMPONENT(MergeTile);
+LK_REGISTER_POOLED(MergeTile, "Prefab/Home/Board/MergeTile");
 
 namespace {
 
@@ -640,7 +642,7 @@ void MergeTile::LevelUpByMerge(TileData& anotherTileData) {
   if (harvested.num > 0) {
     BoardFx::PlayDishFly(GetNode(), data->dishData->Config(), data->dishData->level, harvested.num);
     if (EffectMgr::INSTANCE != nullptr) {
-      EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(harvested.dishId, harvested.num);
+      EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(harvested);
     }
   }
 }

@@ -1,19 +1,19 @@
 #include "screens/board/merge_tile_mgr.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/engine.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
-#include "engine/scene/template_library.h"
 #include "foundation/clock/refresh_mgr.h"
 #include "foundation/events/refresh_event_holder.h"
 #include "foundation/util/log.h"
 #include "presentation/events/tile_event_holder.h"
 #include "presentation/media/effect_mgr.h"
+#include "presentation/media/object_mgr.h"
 #include "presentation/ui/drag_pos.h"
 #include "presentation/ui/window_mgr.h"
 #include "rules/events/user_event_holder.h"
@@ -38,7 +38,6 @@ LK_REGISTER_COMPONENT(MergeTileMgr);
 
 namespace {
 
-constexpr const char* TILE_TEMPLATE = "Prefab/Home/Board/MergeTile";
 constexpr int TILE_COUNT = MergeTileMgr::ROW_NUM * MergeTileMgr::COL_NUM;
 constexpr int ONE_CLICK_MERGE_MAX_SOURCE_LEVEL = 4;
 
@@ -75,12 +74,15 @@ void MergeTileMgr::Init() {
 }
 
 void MergeTileMgr::CreateTileGroup() {
-  TemplateLibrary& templates = Engine::Get().Templates();
   for (auto& row : tileGroup) {
     row.clear();
     for (int col = 0; col < COL_NUM; ++col) {
-      Node& node = templates.Instantiate(TILE_TEMPLATE, *tileParentTransform);
-      row.push_back(node.GetComponent<MergeTile>());
+      MergeTile* tile =
+          ObjectMgr::INSTANCE != nullptr ? ObjectMgr::INSTANCE->Get<MergeTile>(tileParentTransform.Get()) : nullptr;
+      if (tile == nullptr) {
+        throw std::runtime_error("the board's tiles cannot be made without their pool");
+      }
+      row.push_back(tile);
     }
   }
 }
@@ -113,7 +115,9 @@ void MergeTileMgr::BindRecords() {
     if (EffectMgr::INSTANCE != nullptr) {
       EffectMgr::INSTANCE->PlayCoinFlyToBar(glm::vec2(x, y), EffectMgr::kCoinIcons, SortingLayerEnum::UI_EFFECT);
       if (harvested.num > 0) {
-        EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(dishId, harvested.num);
+        DishInventoryData shown(dishId);
+        shown.num = harvested.num;
+        EffectMgr::INSTANCE->PlayHarvestViewRemoveFx(shown);
       }
     }
   };

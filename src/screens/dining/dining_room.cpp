@@ -7,7 +7,6 @@
 #include "presentation/media/effect_mgr.h"
 #include "presentation/media/object_mgr.h"
 #include "presentation/media/texture_mgr.h"
-#include "presentation/ports.h"
 #include "screens/dining/characters/guest_mgr.h"
 #include "screens/dining/characters/waiter_mgr.h"
 #include "screens/dining/orders/demand_mgr.h"
@@ -19,17 +18,6 @@ namespace lk {
 
 namespace {
 constexpr const char* TEMPLATE = "Prefab/Home/StoreScene/DiningRoom";
-constexpr glm::vec2 FALLBACK_FLY_TARGET{-200.0f, 630.0f};
-
-// The counters in the top bar that flying rewards land on, found when a reward flies.
-glm::vec2 TopBarTarget(int itemType) {
-  Node& root = Engine::Get().GetWorld().SceneRoot();
-  const char* name = itemType == EffectMgr::kDiamondType ? "diamondImg" : "coinImg";
-  if (Node* counter = root.FindDeep(name)) {
-    return glm::vec2(counter->WorldPosition());
-  }
-  return FALLBACK_FLY_TARGET;
-}
 
 // The managers that the room's rewards and windows need and that no earlier step of the home scene made.
 void EnsureSharedManagers(Node& sceneRoot) {
@@ -41,9 +29,6 @@ void EnsureSharedManagers(Node& sceneRoot) {
   }
   if (EffectMgr::INSTANCE == nullptr) {
     sceneRoot.AddChild("EffectMgr").AddComponent<EffectMgr>();
-  }
-  if (!PresentationPorts::itemFlyTarget) {
-    PresentationPorts::itemFlyTarget = TopBarTarget;
   }
 }
 

@@ -58,7 +58,8 @@ void TutorialLevel7::StepOne() {
 
 void TutorialLevel7::StepTwo() {
   Node& belt = ConveyorTileMgr::INSTANCE->GetNode();
-  Node* unlock = belt.FindDeep("unlockButtonTransform");
+  Button* unlockButton = ConveyorTileMgr::INSTANCE->GetUnlockButton();
+  Node* unlock = unlockButton != nullptr ? &unlockButton->GetNode() : nullptr;
   Button* button = TutorialNodes::ButtonOf(unlock);
   if (button == nullptr || !Watch(unlock, "no belt unlock button")) {
     // The belt is open already: there is nothing to press, so the tutorial goes on with the dishes.

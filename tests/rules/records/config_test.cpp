@@ -335,6 +335,8 @@ TEST_F(DiningConfigTest, TheOwnerNamesADishThePlayerHas) {
   EXPECT_FALSE(dialogues.GetRandomDialogueConfigAtGuestId(2005).has_value());
   SvrLinks::Get().isDishUnlock = [](int) { return false; };
   EXPECT_EQ(dialogues.GetUnlockDishNameAtDishIdList({0, 1}), "");
+  // With none of its dishes unlocked, the only row would leave a hole in its line: nothing is said.
+  EXPECT_FALSE(dialogues.GetRandomDialogueConfigAtGuestId(2000).has_value());
   EXPECT_EQ(dialogues.GetBusinessmanLanguageConfig(UserStatusEnum::WIN, BusinessmanStatusEnum::CRY), "mora_cry");
   EXPECT_FALSE(dialogues.GetBusinessmanLanguageConfig(UserStatusEnum::LOSE, BusinessmanStatusEnum::CRY).has_value());
   EXPECT_EQ(dialogues.GetUserLanguageConfig(), "mora_user");

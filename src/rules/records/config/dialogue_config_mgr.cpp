@@ -35,25 +35,28 @@ std::optional<std::vector<std::string>> DialogueConfigMgr::GetRandomDialogueConf
   const std::vector<BossDialogueConfig>& rows = bossDialogueConfigList.Rows();
   const int guestNumber = guestId - GUEST_NUMBER_OFFSET;
   const BossDialogueConfig* picked = nullptr;
+  std::string dishKey;
   for (std::size_t attempt = 0; attempt < rows.size() && picked == nullptr; ++attempt) {
     const BossDialogueConfig& row = RandomUtil::RandomElement(rows);
-    if (std::find(row.guestidList.begin(), row.guestidList.end(), guestNumber) != row.guestidList.end()) {
-      picked = &row;
+    if (std::find(row.guestidList.begin(), row.guestidList.end(), guestNumber) == row.guestidList.end()) {
+      continue;
     }
+    // A row about dishes the player has none of yet would read "Plenty of  today": it waits for a later draw.
+    if (!row.dishidList.empty()) {
+      dishKey = GetUnlockDishNameAtDishIdList(row.dishidList);
+      if (dishKey.empty()) {
+        continue;
+      }
+    }
+    picked = &row;
   }
   if (picked == nullptr) {
     return std::nullopt;
   }
   std::vector<std::string> lines;
-  if (picked->dishidList.empty()) {
-    for (const std::string& key : picked->dialogue) {
-      lines.push_back(Localize(key));
-    }
-    return lines;
-  }
-  const std::string dishName = Localize(GetUnlockDishNameAtDishIdList(picked->dishidList));
+  const std::string dishName = dishKey.empty() ? std::string() : Localize(dishKey);
   for (const std::string& key : picked->dialogue) {
-    lines.push_back(ReplaceAll(Localize(key), "{0}", dishName));
+    lines.push_back(dishKey.empty() ? Localize(key) : ReplaceAll(Localize(key), "{0}", dishName));
   }
   return lines;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/json/enum_names.h"
+
 namespace lk {
 
 // The kind of an item: a reward, a price or a grant. There is no 4 and nothing between 12 and 19.
@@ -19,5 +21,7 @@ enum class ItemTypeEnum {
   BUFF = 21,
   PROP = 22,
 };
+LK_ENUM_NAMES(ItemTypeEnum, COIN, DIAMOND, DISH_IN_TILE, DISH_IN_INVENTORY, MATERIAL, FORMULA, DRINK, UNLOCK_DISH,
+              SCENE, GUEST, FUNCTION, GIFT_BAG, BUFF, PROP)
 
 }  // namespace lk

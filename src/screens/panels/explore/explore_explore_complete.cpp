@@ -25,10 +25,19 @@ void ExploreExploreComplete::Start() {
 }
 
 void ExploreExploreComplete::UpdateData(const ExploreAreaData& record) {
+  Node& box = boxImg->GetNode();
+  if (!normalBox) {
+    normalBox = NormalBox{boxImg->SpriteName(), box.Size(), box.LocalScale()};
+  }
+  // The bar stays with the window, so a normal expedition after a special one gets its own box back.
   if (record.type == ExploreAreaTypeEnum::SPECIAL) {
     boxImg->SetSprite(specialBox);
     boxImg->SetNativeSize();
-    boxImg->GetNode().SetLocalScale(kSpecialBoxScale);
+    box.SetLocalScale(kSpecialBoxScale);
+  } else {
+    boxImg->SetSprite(normalBox->sprite);
+    box.SetSize(normalBox->size);
+    box.SetLocalScale(normalBox->scale);
   }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -35,6 +39,13 @@ class ExploreExploreComplete : public Component {
   Handle<Button> openBtn;
   Handle<Node> bgLight;
   std::string specialBox = SPECIAL_BOX_SPRITE;
+  // The box as the bar was made, taken at the first update.
+  struct NormalBox {
+    std::string sprite;
+    glm::vec2 size;
+    glm::vec2 scale;
+  };
+  std::optional<NormalBox> normalBox;
 };
 
 }  // namespace lk

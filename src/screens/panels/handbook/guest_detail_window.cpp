@@ -9,12 +9,15 @@
 #include "foundation/util/log.h"
 #include "presentation/media/texture_mgr.h"
 #include "presentation/ui/localization_text.h"
+#include "presentation/ui/window_registry.h"
 #include "rules/records/config/guest_config.h"
 #include "screens/panels/handbook/cookbook.h"
 
 namespace lk {
 
 LK_REGISTER_COMPONENT(GuestDetailWindow);
+// Lives inside the cookbook; the registry lists it too, as a page that holds no guests.
+LK_REGISTER_WINDOW(GuestDetailWindow, "Prefab/Window/Handbook/GuestDetailPanel", GuestPause::IGNORE);
 
 void GuestDetailWindow::Bind(Binder& bind) {
   bind("personNameText", personNameText);

@@ -64,6 +64,27 @@ TEST(ExploreTimeTextTest, WritesTwoDigitHoursOfTheDayMinutesAndSeconds) {
   }
 }
 
+TEST_F(ExploreWindowTest, ANormalExpeditionAfterASpecialOneShowsTheNormalBoxAgain) {
+  StartAs(15, 100000, 0);
+  ExploreWindow* window = OpenFor(-1);
+  ExploreExploreComplete& bar = *window->CompleteBar();
+  Node* boxNode = bar.GetNode().FindDeep("boxImg");
+  ASSERT_NE(boxNode, nullptr);
+  Image& box = *boxNode->GetComponent<Image>();
+  const std::string normalSprite = box.SpriteName();
+  const glm::vec2 normalSize = box.GetNode().Size();
+  ExploreAreaData record;
+  record.type = ExploreAreaTypeEnum::SPECIAL;
+  bar.UpdateData(record);
+  EXPECT_EQ(box.SpriteName(), ExploreExploreComplete::SPECIAL_BOX_SPRITE);
+  EXPECT_FLOAT_EQ(box.GetNode().LocalScale().x, ExploreExploreComplete::kSpecialBoxScale);
+  record.type = ExploreAreaTypeEnum::NORMAL;
+  bar.UpdateData(record);
+  EXPECT_EQ(box.SpriteName(), normalSprite);
+  EXPECT_EQ(box.GetNode().Size(), normalSize);
+  EXPECT_FLOAT_EQ(box.GetNode().LocalScale().x, 1.0f);
+}
+
 TEST_F(ExploreWindowTest, TheEntryButtonOpensTheMapWithAreaZeroPickedAndAPressOnTheMapPicksAnother) {
   StartAs(15, 100000, 0);
   Tap("exploreBtn");
