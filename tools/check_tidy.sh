@@ -16,12 +16,18 @@ filters=("$@")
 jobs=${TIDY_JOBS:-$(nproc)}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-run-clang-tidy -p "$build" -j "$jobs" -quiet "${filters[@]}" >"$log" 2>&1 || true
+status=0
+run-clang-tidy -p "$build" -j "$jobs" -quiet "${filters[@]}" >"$log" 2>&1 || status=$?
 # A finding is a "file:line:col: warning|error: ... [check]" line; clang-tidy's own counts are not findings.
 findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error): .*\[[a-z0-9.,-]+\]$' | sort -u || true)
 if [ -n "$findings" ]; then
   echo "$findings"
   echo "clang-tidy: $(echo "$findings" | wc -l) findings" >&2
+  exit 1
+fi
+if [ "$status" -ne 0 ]; then
+  tail -20 "$log"
+  echo "clang-tidy did not run cleanly (exit $status)" >&2
   exit 1
 fi
 echo "clang-tidy: no findings"
