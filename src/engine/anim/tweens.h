@@ -26,7 +26,7 @@ class Tweens {
     static std::unique_ptr<Tween> FadeGraphic(Graphic& graphic, float alpha, float duration);
     static std::unique_ptr<Tween> ColorTo(Graphic& graphic, Color to, float duration);
     static std::unique_ptr<Tween> Value(const Object& owner, float from, float to, float duration,
-                                        const std::function<void(float)>& set);
+                                        std::function<void(float)> set);
     // Swings the scale by `punch` and back, `vibrato` times, ending exactly where it began.
     static std::unique_ptr<Tween> PunchScale(Node& node, glm::vec2 punch, float duration, int vibrato = 10,
                                              float elasticity = 1.0f);

@@ -30,8 +30,6 @@ class ManualTimeSource final : public TimeSource {
   double RealSeconds() const override { return real; }
   std::int64_t WallMs() const override { return wallMs + static_cast<std::int64_t>(std::llround(real * 1000.0)); }
   void Advance(double seconds) { real += seconds; }
-  // Moves the wall clock alone, as a changed system time would.
-  void JumpWall(std::int64_t ms) { wallMs += ms; }
 
  private:
   double real = 0.0;

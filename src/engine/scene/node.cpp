@@ -37,9 +37,6 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
   if (ref.world != world) {
     ref.SetWorldRecursive(world);
   }
-  if (world != nullptr) {
-    world->TouchStructure();
-  }
   NotifyChildrenChanged();
   for (const auto& component : ref.components) {
     component->OnParentChanged();
@@ -121,9 +118,6 @@ void Node::SetSiblingIndex(std::size_t index) {
   std::unique_ptr<Node> self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
-  if (world != nullptr) {
-    world->TouchStructure();
-  }
   parent->NotifyChildrenChanged();
 }
 
@@ -179,9 +173,6 @@ void Node::SetActive(bool value) {
     return;
   }
   activeSelf = value;
-  if (world != nullptr) {
-    world->TouchStructure();
-  }
   UpdateActivity(parent != nullptr ? parent->activeInHierarchy : world != nullptr);
 }
 

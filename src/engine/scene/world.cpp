@@ -195,7 +195,6 @@ void World::DestroyNow(Node& node) {
   node.destroyQueued = true;
   node.UpdateActivity(false);
   RunDestroyCallbacks(node);
-  TouchStructure();
   std::unique_ptr<Node> gone = node.DetachFromParent();
   gone.reset();
 }

@@ -47,7 +47,6 @@ class FontLibrary {
   // The glyph rasterised at a size with an outline of `outline` pixels; null texture without a renderer.
   const Glyph& GetGlyph(int pixelSize, int outline, char32_t c);
   void SetRenderer(SDL_Renderer* value);
-  std::size_t CachedGlyphs() const { return glyphs.size(); }
 
  private:
   struct Page;

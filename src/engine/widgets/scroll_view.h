@@ -34,7 +34,6 @@ class ScrollView : public Component,
   glm::vec2 NormalizedPosition();
   void SetHorizontalNormalizedPosition(float value);
   void SetVerticalNormalizedPosition(float value);
-  glm::vec2 Velocity() const { return velocity; }
   void StopMovement() { velocity = glm::vec2(0.0f); }
   bool Horizontal() const { return horizontal; }
   bool Vertical() const { return vertical; }
