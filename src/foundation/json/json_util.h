@@ -156,7 +156,7 @@ inline Json FloatJson(float value) {
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   double widened = 0;
   std::from_chars(buffer, result.ptr, widened);
-  return Json(widened);
+  return Json(widened);  // NOLINT(modernize-return-braced-init-list): braces would make a list of one
 }
 
 template <class T>
