@@ -70,9 +70,8 @@ void PayMgr::ZeltoPay(const std::string& orderId, const std::string& itemId, con
                       PayCallback cancel) {
   if (Platform::IsAndroid() && zeltoPayMgr) {
     // The device side takes the item's name before its id.
-    zeltoPayMgr->Pay(orderId, itemName, itemId, price, etcJsonStr, success,
-                     std::move(failed),  // NOLINT(*-suspicious-call-argument)
-                     std::move(cancel));
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
+    zeltoPayMgr->Pay(orderId, itemName, itemId, price, etcJsonStr, success, std::move(failed), std::move(cancel));
   }
   if (Platform::IsEditor() && success) {
     success("test success");

@@ -125,17 +125,17 @@ void SdkMgr::ShowRewardAd(const std::string& adId, const AdCallback& callback) {
 }
 
 void SdkMgr::ShowFullScreenAdOrRewardAd(const std::string& fullScreenAdId, const std::string& rewardAdId,
-                                        AdCallback callback) {
+                                        const AdCallback& callback) {
   AdSettingSvr* policy = AdSettingSvr::INSTANCE;
   if (policy == nullptr || !policy->ShouldChangeFullScreenAdToRewardAd()) {
     Log::Info("ShowFullScreenAdOrRewardAd-FullScreenAd");
-    ShowFullScreenAd(fullScreenAdId, std::move(callback));
+    ShowFullScreenAd(fullScreenAdId, callback);
     return;
   }
   const bool shouldShow = policy->ShouldShowFullScreenAd(fullScreenAdId);
   Log::Info("ShowFullScreenAdOrRewardAd--RewardAd, shouldShow:{0}", shouldShow);
   if (shouldShow) {
-    ShowRewardAd(rewardAdId, std::move(callback));
+    ShowRewardAd(rewardAdId, callback);
   } else {
     Log::Info("show full screen ad, return");
     if (callback) callback(AdResultEnum::SKIP);

@@ -42,7 +42,7 @@ class SdkMgr : public SingleInstance<SdkMgr> {
   void LoadRewardAd(const std::string& adId);
   void ShowRewardAd(const std::string& adId, const AdCallback& callback);
   void ShowFullScreenAdOrRewardAd(const std::string& fullScreenAdId, const std::string& rewardAdId,
-                                  AdCallback callback);
+                                  const AdCallback& callback);
   void ShowFullScreenAd(const std::string& adId, const AdCallback& callback);
   void ShowBannerAd(const std::string& adId, AdCallback callback);
   void HiddenBannerAd(const std::string& adId);
