@@ -381,7 +381,10 @@ void MergeTile::Build() {
   data->Build();
 }
 
-glm::vec2 MergeTile::DragTargetWorldPos() const { return glm::vec2(dishImg->GetNode().WorldPosition()); }
+glm::vec2 MergeTile::DragTargetWorldPos() const {
+  const glm::vec3 at = dishImg->GetNode().WorldPosition();
+  return {at.x, at.y};
+}
 
 // -- Taps --
 

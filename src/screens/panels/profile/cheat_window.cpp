@@ -116,7 +116,7 @@ void CheatWindow::BindButtons() {
     ResetDataWindow::WipeAndQuit("重新启动游戏");
     RemoveServerBackup();
   });
-  setDataLevelButton->onClick.Add(this, [this] {
+  setDataLevelButton->onClick.Add(this, [] {
     if (MainSvr::INSTANCE != nullptr) {
       MainSvr::INSTANCE->SetDataLevel(FAKE_DATA_PATH);
     }

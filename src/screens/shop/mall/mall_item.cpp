@@ -144,7 +144,10 @@ void MallItem::SetNameTextSize(int size) { titleText->SetFontSize(size); }
 
 void MallItem::SetShineImageState(bool on) { shineImage->GetNode().SetActive(on); }
 
-glm::vec2 MallItem::FlyPos() const { return glm::vec2(iconImage->GetNode().WorldPosition()); }
+glm::vec2 MallItem::FlyPos() const {
+  const glm::vec3 at = iconImage->GetNode().WorldPosition();
+  return {at.x, at.y};
+}
 
 void MallItem::OnBuyBtnClick() {
   if (!clickEnable || !hasConfig || MallMgr::INSTANCE == nullptr) {

@@ -290,7 +290,7 @@ void MallMgr::Buy(const ProductConfig& config, PayMethodEnum method, Action succ
       });
 }
 
-void MallMgr::StartPay(const PurchasePtr& purchase, TextAction success, TextAction failed, TextAction cancel) {
+void MallMgr::StartPay(const PurchasePtr& purchase, const TextAction& success, TextAction failed, TextAction cancel) {
   const TradeOrderDTO& order = *purchase->order;
   if (purchase->method != PayMethodEnum::ZELTO || PayMgr::INSTANCE == nullptr) {
     Log::Warning("Start pay fail, unsupported pay method, tradeOrder id=[{0}]", order.id);
@@ -299,7 +299,7 @@ void MallMgr::StartPay(const PurchasePtr& purchase, TextAction success, TextActi
   }
   // An order not yet paid may carry no paid amount; the sheet then asks for the order's total.
   const std::int64_t price = order.realPayAmount > 0 ? order.realPayAmount : order.totalAmount;
-  PayMgr::INSTANCE->ZeltoPay(order.id, std::to_string(order.productId), order.title, price, "", std::move(success),
+  PayMgr::INSTANCE->ZeltoPay(order.id, std::to_string(order.productId), order.title, price, "", success,
                              std::move(failed), std::move(cancel));
 }
 
@@ -425,18 +425,18 @@ void MallMgr::Later(std::function<void()> action) {
                                      TimeKind::REAL);
 }
 
-void MallMgr::PayFailed(const std::string& desc, const std::string& orderId, Action success) {
+void MallMgr::PayFailed(const std::string& desc, const std::string& orderId, const Action& success) {
   if (TradeOrderSvr::INSTANCE != nullptr) {
     TradeOrderSvr::INSTANCE->PayFailed(orderId);
   }
-  RequestPayState(orderId, desc, false, std::move(success));
+  RequestPayState(orderId, desc, false, success);
 }
 
-void MallMgr::PayCancel(const std::string& desc, const std::string& orderId, Action success) {
+void MallMgr::PayCancel(const std::string& desc, const std::string& orderId, const Action& success) {
   if (TradeOrderSvr::INSTANCE != nullptr) {
     TradeOrderSvr::INSTANCE->PayCancel(orderId);
   }
-  RequestPayState(orderId, desc, true, std::move(success));
+  RequestPayState(orderId, desc, true, success);
 }
 
 void MallMgr::RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled,

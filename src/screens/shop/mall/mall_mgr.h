@@ -58,8 +58,8 @@ class MallMgr : public Component, public SingleInstance<MallMgr> {
   // Opens the mall on a page, or switches the open one to it.
   void ShowShopWindow(ShopPageEnum page);
   // Record a failed or cancelled payment here and on the server; the purchase road does not use them.
-  void PayFailed(const std::string& desc, const std::string& orderId, Action success);
-  void PayCancel(const std::string& desc, const std::string& orderId, Action success);
+  void PayFailed(const std::string& desc, const std::string& orderId, const Action& success);
+  void PayCancel(const std::string& desc, const std::string& orderId, const Action& success);
 
   void OnShopBtnClick();
   void OnFirstChargeBtnClick();
@@ -78,7 +78,7 @@ class MallMgr : public Component, public SingleInstance<MallMgr> {
   enum class PayVerdict { SUCCESS, FAILED, CANCEL };
 
   void Buy(const ProductConfig& config, PayMethodEnum method, Action success, Action fail);
-  void StartPay(const PurchasePtr& purchase, TextAction success, TextAction failed, TextAction cancel);
+  void StartPay(const PurchasePtr& purchase, const TextAction& success, TextAction failed, TextAction cancel);
   void OnPayVerdict(const PurchasePtr& purchase, PayVerdict kind, const std::string& desc);
   void PaySuccess(const PurchasePtr& purchase);
   void RequestGetTradeOrder(const PurchasePtr& purchase);
