@@ -51,7 +51,7 @@ std::string SqlStatement::Text(int column) const {
   if (text == nullptr) {
     return {};
   }
-  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
 std::int64_t SqlStatement::Int(int column) const { return sqlite3_column_int64(statement, column); }
