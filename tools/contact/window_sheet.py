@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Draws every registered window in each of the five languages and lays the pictures out on contact sheets.
 
-A game played by the bot to a middle level gives the windows real data (balances, dishes, guests, tasks). Each
-window opens by its registered type name over the home scene, grows in, is drawn, and is taken off again. The
-pages go to <out>/<language>_NN.png with the window's name under each picture, and <out>/problems.json lists what
-the game counted while each window was open, and each text that a player should never read (an unfilled
-placeholder, a text key). The command fails when any window showed a missing text, a missing picture or a text
-that overflows its box.
+The developer window's prepared level-20 game gives the windows real data (balances, dishes, tables, tasks), two
+hours after its last visit, once the dining room has filled and the guests whose dish is missing have grown
+angry. Each window opens by its registered type name over the home scene, filled as its opener in the game fills
+it (playtest's `open` holds the table of openers), grows in, is drawn, and is taken off again. The pages go to
+<out>/<language>_NN.png with the window's name under each picture, and <out>/problems.json lists what the game
+counted while each window was open, and each text that a player should never read (an unfilled placeholder, a
+text key). The command fails when any window did not open or took itself off at once, or showed a missing text,
+a missing picture, such a text or a text that overflows its box, or the game logged an error while it was open.
 
-    python3 tools/contact/window_sheet.py [--build build/release] [--level 8] [--languages zh_TW,en]
+    python3 tools/contact/window_sheet.py [--build build/release] [--languages zh_TW,en]
 """
 
 import argparse
@@ -21,10 +23,12 @@ import subprocess
 import sys
 
 LANGUAGES = ["zh_TW", "zh_CN", "en", "jp", "ko"]
-COUNTED = ("missing_text", "missing_asset", "text_overflow")
+COUNTED = ("missing_text", "missing_asset", "text_overflow", "raw_text", "not_opened", "closed", "error", "exception")
 # What a player should never read: a format's placeholder left unfilled, or a text key.
 RAW_TEXT = re.compile(r"\{\d+\}|\[\$\d+\]|^[a-z][a-z0-9]*(_[a-z0-9]+)+$")
-NOW = 1767000000000  # a fixed wall clock, so that two runs draw the same pictures
+SAVE = os.path.join("FakeData", "20", "Service")  # the developer window's level-20 game, in the built assets
+AWAY_MS = 2 * 3600 * 1000  # the time since that game's last visit, so that the offline earnings have something
+SETTLE_SECONDS = 45  # for the guests to come in and order, and the unserved to grow angry, before the first window
 CANVAS = (750, 1334)
 THUMB_SCALE = 0.3
 COLUMNS = 5
@@ -36,8 +40,8 @@ GAP = 16
 class Playtest:
     """One run of playtest, fed a command at a time."""
 
-    def __init__(self, binary, data, log, settings=None):
-        args = [binary, "--data-dir", data, "--seed", "7", "--now", str(NOW)]
+    def __init__(self, binary, data, log, now, settings=None):
+        args = [binary, "--data-dir", data, "--seed", "7", "--now", str(now)]
         if settings:
             args += ["--settings", settings]
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True,
@@ -66,19 +70,18 @@ class Playtest:
         return self.proc.wait(timeout=600)
 
 
-def make_save(binary, level, folder, log):
-    """A game played by the bot to `level` and quit normally; kept between runs."""
-    marker = os.path.join(folder, "made")
-    if os.path.exists(marker):
-        return
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    pt = Playtest(binary, folder, log)
-    pt.ok("bot %d 1500" % level)
-    pt.ok("wait 2")
-    if pt.quit() != 0:
-        raise RuntimeError("the bot could not play to level %d" % level)
-    open(marker, "w").close()
+def load_save(pt, folder):
+    """Stores each document of the prepared game before the first frame."""
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), encoding="utf-8") as handle:
+            document = json.load(handle)
+        pt.ok("put Service/%s %s" % (name, json.dumps(document, ensure_ascii=False, separators=(",", ":"))))
+
+
+def save_clock(folder):
+    """The wall clock of a fixed time after the prepared game's last visit, so that two runs draw the same."""
+    with open(os.path.join(folder, "time_filter.json"), encoding="utf-8") as handle:
+        return json.load(handle)["curLogoutTime"] + AWAY_MS
 
 
 def reach_home(pt, seconds=90):
@@ -114,7 +117,12 @@ def draw_windows(pt, windows, language, shots, seen):
         if answer.get("ok"):
             pt.ok("wait 0.8")
             pt.ok("shot " + os.path.join(shots, name + ".png"))
-            for node in pt.ok("ui")["nodes"]:
+            ui = pt.ok("ui")
+            # A toast, or a page that a window holds, is no window, but it stands under the window manager.
+            if name not in ui["windows"] and not any("/WindowMgr/" in n["path"] and name in n["components"]
+                                                     for n in ui["nodes"]):
+                found.setdefault(name, []).append({"kind": "closed", "what": "took itself off at once"})
+            for node in ui["nodes"]:
                 text = node.get("text")
                 if text and "/WindowMgr/" in node["path"] and RAW_TEXT.search(text):
                     found.setdefault(name, []).append({"kind": "raw_text", "what": node["path"] + ": " + text})
@@ -183,7 +191,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", default="build/release", help="the build tree that holds playtest")
     parser.add_argument("--out", help="where the pages go (default: <build>/contact/windows)")
-    parser.add_argument("--level", type=int, default=8, help="the level the bot plays to for the windows' data")
     parser.add_argument("--languages", default=",".join(LANGUAGES), help="comma-separated language codes")
     args = parser.parse_args()
 
@@ -193,18 +200,20 @@ def main():
     os.makedirs(out, exist_ok=True)
     shutil.rmtree(os.path.join(out, "shots"), ignore_errors=True)
     with open(os.path.join(out, "playtest.log"), "w") as log:
-        save = os.path.join(os.path.dirname(out), "save-level-%d" % args.level)
-        make_save(binary, args.level, save, log)
-        data = os.path.join(os.path.dirname(out), "work")
+        save = os.path.join(os.path.abspath(args.build), "assets", SAVE)
+        # The game's data and settings stay inside the output folder, whatever folder holds it.
+        data = os.path.join(out, "work")
         shutil.rmtree(data, ignore_errors=True)
-        shutil.copytree(save, data)
         # A test build's settings, so that the developer window opens as well.
-        settings = os.path.join(os.path.dirname(out), "test-settings.json")
+        settings = os.path.join(out, "test-settings.json")
         with open(settings, "w") as handle:
             json.dump({"version": "0.9.9"}, handle)
-        pt = Playtest(binary, data, log, settings)
+        pt = Playtest(binary, data, log, save_clock(save), settings)
+        load_save(pt, save)
         reach_home(pt)
-        pt.ok("wait 3")
+        # The offline earnings greet the player, and an open window holds the guests.
+        pt.ok("closeall")
+        pt.ok("wait %d" % SETTLE_SECONDS)
         seen = [0]
         start = new_problems(pt, seen)
         windows = pt.ok("windows")["list"]
@@ -222,16 +231,14 @@ def main():
     failed = 0
     for language, found in report["languages"].items():
         for name, problems in found.items():
-            raw = [p["what"].rsplit("/", 1)[-1] for p in problems if p["kind"] == "raw_text"]
-            if raw:
-                print("%s %s: unfilled text (opened without its opener's data?): %s" % (language, name, "; ".join(raw)))
-            counted = [p for p in problems if p["kind"] in COUNTED or p["kind"] == "not_opened"]
+            counted = [p for p in problems if p["kind"] in COUNTED]
             if counted:
                 failed += 1
                 print("%s %s: %s" % (language, name, "; ".join("%s %s" % (p["kind"], p["what"]) for p in counted)))
     print("%d windows, %d languages, %d pages in %s" % (len(windows), len(languages), len(pages), out))
     if failed:
-        print("%d window pictures with a missing text or picture or an overflow" % failed)
+        print("%d window pictures that did not open, or with a missing text or picture, an unfilled text or an "
+              "overflow" % failed)
         return 1
     return 0
 

@@ -1,79 +1,22 @@
 // The commands that reach every window directly, for the contact sheet of windows: `windows` (the registry),
-// `open TYPE` (a window by its registered type name, as the game opens it), `closeall` (every window, toast
-// and banner off the screen) and `language CODE` (the texts in another language, as the language list switches them).
+// `open TYPE` (a window by its registered type name, filled as its opener fills it), `closeall` (every window,
+// toast and banner off the screen, and the guests let go) and `language CODE` (the texts in another language, as
+// the language list switches them).
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "foundation/localization/language_enum.h"
 #include "foundation/localization/localization_mgr.h"
 #include "play_command.h"
-#include "presentation/ui/event_window_mgr.h"
-#include "presentation/ui/game_toast.h"
-#include "presentation/ui/tile_windows.h"
+#include "presentation/ports.h"
 #include "presentation/ui/window_mgr.h"
 #include "presentation/ui/window_registry.h"
 #include "rules/online/sdk/sdk_mgr.h"
-#include "rules/records/config/dish_config_mgr.h"
-#include "rules/records/config/user_level_config_mgr.h"
-#include "rules/records/enums/tile_state_enum.h"
-#include "rules/records/model/dish_data.h"
-#include "rules/records/model/tile_data.h"
-#include "rules/records/profile/user_svr.h"
-#include "rules/services/dish_svr.h"
-#include "rules/services/material_config_mgr.h"
-#include "rules/services/tile_svr.h"
+#include "window_openers.h"
 
 namespace lk {
 namespace {
-
-// The board state whose dish window each tile window is.
-const std::map<std::string_view, TileStateEnum> TILE_WINDOW_STATES = {
-    {"NormalDishBuildingWindow", TileStateEnum::NORMAL_DISH_BUILDING},
-    {"NormalDishProducingWindow", TileStateEnum::NORMAL_DISH_PRODUCING},
-    {"SpecialDishProducingWindow", TileStateEnum::SPECIAL_DISH_MASTER_PRODUCING},
-};
-
-// Fills a window that its opener fills, from what the player has, as that opener would: the level-up window
-// with this level's rewards, a dish window with a board tile in its state, the handbook and material windows
-// with the first row of their table. Windows that read the services themselves need nothing.
-void FillLikeItsOpener(std::string_view type, Component& window) {
-  if (auto* levelUp = dynamic_cast<ILevelUpWindow*>(&window); levelUp && UserSvr::INSTANCE) {
-    const int level = UserSvr::INSTANCE->GetLevel();
-    const auto* rewards = UserLevelConfigMgr::INSTANCE;
-    levelUp->UpdateData(rewards ? rewards->GetThisLevelRewardCoin(level) : 0,
-                        rewards ? rewards->GetThisLevelRewardDiamond(level) : 0, level);
-  }
-  if (auto* dishLevelUp = dynamic_cast<IDishLevelUpWindow*>(&window); dishLevelUp && DishSvr::INSTANCE) {
-    const DishTypeEnum wanted = type.starts_with("Special") ? DishTypeEnum::SPECIAL : DishTypeEnum::NORMAL;
-    if (auto dish = DishSvr::INSTANCE->ForEachDishAndFind(
-            [wanted](const DishData& d) { return d.config != nullptr && d.config->type == wanted; })) {
-      dishLevelUp->UpdateData(dish);
-    }
-  }
-  if (auto* detail = dynamic_cast<IDishDetailWindow*>(&window); detail && TileSvr::INSTANCE) {
-    const auto state = TILE_WINDOW_STATES.find(type);
-    if (state != TILE_WINDOW_STATES.end()) {
-      if (auto tile = TileSvr::INSTANCE->ForEachTileAndFind(
-              [&](const TileData& t) { return t.state == state->second && t.dishData != nullptr; })) {
-        detail->UpdateData(tile);
-      }
-    }
-  }
-  if (auto* handbook = dynamic_cast<IDishHandbookDetailWindow*>(&window); handbook && DishConfigMgr::INSTANCE) {
-    const auto dishes = DishConfigMgr::INSTANCE->GetUnlockDishConfigList();
-    if (!dishes.empty()) {
-      handbook->UpdateView(*dishes.front(), false);
-    }
-  }
-  if (auto* material = dynamic_cast<IMaterialDetailsWindow*>(&window); material && MaterialConfigMgr::INSTANCE) {
-    const auto& rows = MaterialConfigMgr::INSTANCE->GetList();
-    if (!rows.empty()) {
-      material->UpdateView(rows.front(), true);
-    }
-  }
-}
 
 WindowMgr& Mgr() {
   if (WindowMgr::INSTANCE == nullptr) {
@@ -96,19 +39,18 @@ LK_PLAY_COMMAND("open", [](PlayContext&, const PlayArgs& a) {
   if (WindowRegistry::Find(type) == nullptr) {
     throw PlayError("no window is registered as " + type);
   }
-  // A toast is nothing without its message: it shows one the game shows every day.
-  if (type == GameToast::kTypeName) {
-    Mgr().ShowToast(LocalizationMgr::INSTANCE.GetLocalizationText("common_coin_not_enough"));
-  } else if (Component* window = Mgr().ShowByName(type)) {
-    FillLikeItsOpener(type, *window);
-  } else {
-    throw PlayError(type + " did not open");
-  }
+  OpenLikeItsOpener(type);
   return nlohmann::json{{"windows", Mgr().OpenWindowNames()}};
 });
 
 LK_PLAY_COMMAND("closeall", [](PlayContext&, const PlayArgs&) {
+  // The game closes everything only at a logout, after which the dining room is rebuilt; here it plays on, so
+  // the guests that a care window held are let go as that window's own close would.
+  const bool held = Mgr().IsPausing();
   Mgr().CloseAllWindow();
+  if (held) {
+    PresentationPorts::MoveGuestPauseSwitches(1);
+  }
   // Taken away without their own close, windows that showed the banner leave it up: take it down too.
   if (SdkMgr::INSTANCE != nullptr) {
     SdkMgr::INSTANCE->HiddenBannerAd("");

@@ -26,10 +26,12 @@ class LayoutGroup : public Component {
     spacing = value;
     dirty = true;
   }
+  glm::vec2 Spacing() const { return spacing; }
   void SetCellSize(glm::vec2 value) {
     cellSize = value;
     dirty = true;
   }
+  glm::vec2 CellSize() const { return cellSize; }
   // Grid: cells to a row; 0 fits as many as the width allows.
   void SetColumns(int value) {
     columns = value;

@@ -116,5 +116,17 @@ TEST_F(TimeFilterSvrTest, ALostPlayTimeRecordOfAGameInProgressIsNoFirstPlay) {
   }
 }
 
+TEST_F(TimeFilterSvrTest, AClockSetBackBeforeTheLastLogoutIsNoFirstPlay) {
+  StartGame();
+  Svr().OnEachRefresh(60000);
+  nowMs += 3600000;
+  Quit();
+  nowMs -= 2 * 3600000;
+  Restart();
+  EXPECT_FALSE(Svr().IsFirstTimePlay());
+  EXPECT_EQ(Svr().GetOfflineTime(), 10);
+  EXPECT_EQ(Svr().GetTotalOnlineTime(), 60000);
+}
+
 }  // namespace
 }  // namespace lk::test

@@ -48,6 +48,11 @@ void TimeFilterSvr::RealInit() {
   if (!found && StoredGameHasProgress()) {
     Log::Warning("play-time record missing for a game in progress");
     lastLogoutMs = now - RECOVERED_LOGOUT_OFFSET_MS;
+  } else if (found && lastLogoutMs >= now) {
+    // A clock set back before the last logout leaves it clamped to now, which would read as a first play and
+    // start the opening story and the beginner's tutorial over the stored board.
+    Log::Warning("last logout lies at or after now: the clock was set back");
+    lastLogoutMs = now - RECOVERED_LOGOUT_OFFSET_MS;
   }
   dateTimeOfOnlineTimeStatics = DateUtil::ConvertIntDateTime(lastLogoutMs);
   curHour = DateUtil::ConvertIntDateTime(now).hour;

@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/layout_group.h"
 #include "presentation/ui/localization_text.h"
 #include "presentation/ui/window_registry.h"
 #include "rules/records/config/game_config.h"
@@ -48,15 +52,48 @@ void GuestFirstWindow::Init(const std::vector<DemandData>& data) {
   angryCnt = GuestSvr::INSTANCE != nullptr ? GuestSvr::INSTANCE->GetAngryGuestCnt() : 0;
   rows.clear();
   demandList.clear();
+  // Angry guests often wait for the same dish: its lines make one cell with their sum.
+  std::vector<DemandData> merged;
   for (const DemandData& line : data) {
+    auto same = std::find_if(merged.begin(), merged.end(),
+                             [&line](const DemandData& m) { return m.type == line.type && m.id == line.id; });
+    if (same == merged.end()) {
+      merged.push_back(line);
+    } else if (line.cnt > 0) {
+      same->cnt = static_cast<int>(std::min<std::int64_t>(std::int64_t{same->cnt} + line.cnt, INT32_MAX));
+    }
+  }
+  for (const DemandData& line : merged) {
     if (GuestFirstItemUI* row = GuestFirstItemUI::Create(*dishLayout, line)) {
       rows.emplace_back(row);
       demandList.push_back(line);
     }
   }
+  FitRows();
   CheckAdButton();
   diamondText->SetKeyWithNonLocalizationParam("btn_diamond_get", {std::to_string(GameConfig::GUEST_FIRST_DIAMOND_CNT)});
   pageContentText->SetKeyWithNonLocalizationParam("guest_first_tip_satisfy_guest", {fmt::format("{0}", angryCnt)});
+}
+
+// The grid keeps its cells' size while they fit its rectangle in rows; more cells narrow them until they do.
+void GuestFirstWindow::FitRows() {
+  auto* grid = dishLayout->GetComponent<LayoutGroup>();
+  if (grid == nullptr || rows.empty()) {
+    return;
+  }
+  const glm::vec2 area = dishLayout->Size();
+  const glm::vec2 gap = grid->Spacing();
+  const int count = static_cast<int>(rows.size());
+  float cell = grid->CellSize().x;
+  auto fits = [&](float side) {
+    const int perRow = std::max(1, static_cast<int>(std::floor((area.x + gap.x) / (side + gap.x))));
+    const int lines = (count + perRow - 1) / perRow;
+    return static_cast<float>(lines) * (side + gap.y) - gap.y <= area.y;
+  };
+  while (cell > MIN_CELL && !fits(cell)) {
+    cell -= 1.0f;
+  }
+  grid->SetCellSize({cell, cell});
 }
 
 void GuestFirstWindow::Start() { ShowBanner(); }

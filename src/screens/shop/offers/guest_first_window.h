@@ -34,6 +34,10 @@ class GuestFirstWindow : public OfferWindow {
   void AfterGrant() override;
 
  private:
+  static constexpr float MIN_CELL = 48.0f;  // the smallest cell that still shows its dish and count
+
+  void FitRows();
+
   Handle<LocalizationText> pageContentText;
   Handle<LocalizationText> diamondText;
   Handle<Node> dishLayout;

@@ -137,7 +137,7 @@ void ShopItem::CheckMaterialNeedState() {
   materialTipsImg->SetActive(shopItemViewConfig && !shopItemViewConfig->hasBuy && lack);
 }
 
-std::string ShopItem::ConfirmText() const {
+std::string ShopItem::ConfirmText(const ShopItemConfig* shopItemConfig) {
   if (shopItemConfig == nullptr || shopItemConfig->need.empty() || shopItemConfig->target.empty()) {
     return {};
   }

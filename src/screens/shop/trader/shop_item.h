@@ -36,8 +36,9 @@ class ShopItem : public Component {
   void ShowNeedView(const std::vector<ItemConfig>& need);
   void CheckItem(std::size_t num);
   void CheckMaterialNeedState();
-  // The confirmation text of the deal shown.
-  std::string ConfirmText() const;
+  // The confirmation text of the deal shown, and of any deal of the trader's table (empty for a null row).
+  std::string ConfirmText() const { return ConfirmText(shopItemConfig); }
+  static std::string ConfirmText(const ShopItemConfig* shopItemConfig);
 
   glm::vec3 GetDishBgImgPosForTutorial() const;
   glm::vec3 GetMaterialImgPosForTutorial() const;

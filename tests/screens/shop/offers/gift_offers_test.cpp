@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/node.h"
 #include "rules/events/dish_data_event_holder.h"
 #include "rules/events/user_event_holder.h"
 #include "rules/services/guest_svr.h"
@@ -231,6 +232,43 @@ TEST_F(GiftOffersTest, TheAngryGuestsSupplyGrantsEveryLineAfterItsPayment) {
   EXPECT_EQ(Diamonds(), 0);
   EXPECT_EQ(game->dishSvr.GetInventoryCnt(0), stock0 + 2);
   EXPECT_EQ(game->dishSvr.GetInventoryCnt(1), stock1 + 4);
+}
+
+TEST_F(GiftOffersTest, TheAngryGuestsDishesMakeOneCellEachThatAllFitTheWindowAndTheirSumIsGranted) {
+  StartHome();
+  game->userSvr.IncreaseDiamond(10, false);
+  std::vector<DemandData> lines;
+  for (int id = 0; id < 12; ++id) {
+    lines.push_back(Line(ItemTypeEnum::DISH_IN_INVENTORY, id, 1));
+  }
+  lines.push_back(Line(ItemTypeEnum::DISH_IN_INVENTORY, 0, 3));  // two more guests wait for the first two dishes
+  lines.push_back(Line(ItemTypeEnum::DISH_IN_INVENTORY, 1, 5));
+  auto* window = WindowMgr::INSTANCE->Show<GuestFirstWindow>();
+  ASSERT_NE(window, nullptr);
+  window->Init(lines);
+  Wait(0.6);
+  const Node* grid = window->GetNode().FindDeep("dishLayout");
+  ASSERT_NE(grid, nullptr);
+  const Rect area = grid->WorldRect();
+  int cells = 0;
+  for (const auto& cell : grid->Children()) {
+    if (!cell->ActiveSelf()) continue;
+    ++cells;
+    const Rect rect = cell->WorldRect();
+    EXPECT_GE(rect.min.x, area.min.x - 0.5f);
+    EXPECT_GE(rect.min.y, area.min.y - 0.5f);
+    EXPECT_LE(rect.Max().x, area.Max().x + 0.5f);
+    EXPECT_LE(rect.Max().y, area.Max().y + 0.5f);
+  }
+  EXPECT_EQ(cells, 12);
+  const int stock0 = game->dishSvr.GetInventoryCnt(0);
+  const int stock1 = game->dishSvr.GetInventoryCnt(1);
+  const int stock2 = game->dishSvr.GetInventoryCnt(2);
+  Tap("GuestFirstWindow/diamondBtn");
+  Wait(0.4);
+  EXPECT_EQ(game->dishSvr.GetInventoryCnt(0), stock0 + 4);
+  EXPECT_EQ(game->dishSvr.GetInventoryCnt(1), stock1 + 6);
+  EXPECT_EQ(game->dishSvr.GetInventoryCnt(2), stock2 + 1);
 }
 
 }  // namespace
