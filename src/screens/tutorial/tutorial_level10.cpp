@@ -11,7 +11,6 @@
 #include "presentation/ui/window_registry.h"
 #include "screens/board/bottom_mgr.h"
 #include "screens/board/build_dish_button_render.h"
-#include "screens/board/button_entry_switch.h"
 #include "screens/tutorial/game_tutorial.h"
 #include "screens/tutorial/tutorial_nodes.h"
 
@@ -25,20 +24,15 @@ void TutorialLevel10::SelfStartTutorial() {
 }
 
 void TutorialLevel10::StepOne() {
-  Node* entry = ButtonEntryClickEvent::INSTANCE != nullptr
-                    ? ButtonEntryClickEvent::INSTANCE->GetNode().FindDeep("shopBtn")
-                    : nullptr;
   if (WindowRegistry::Find(WINDOW) == nullptr) {
     Abandon("the trader's shop does not exist");
     return;
   }
-  if (TutorialNodes::ButtonOf(entry) == nullptr || !Watch(entry, "no shop button")) {
-    Abandon("no shop button");
+  Node* entry = PointAtEntry("shopBtn", {68.0f, 90.0f}, "no shop button");
+  if (entry == nullptr) {
     return;
   }
   const glm::vec3 s = TutorialNodes::CentreOf(*entry);
-  gameTutorial->FocusByWorldPos(s, {68.0f, 90.0f}, FocusShape::ROUND_BOX1);
-  gameTutorial->ShowClickFinger({s.x + 0.2f * UNIT, s.y - 0.2f * UNIT, s.z});
   gameTutorial->ShowTips1({0.0f, s.y - 5.0f * UNIT, s.z}, Text("tutorial_10_tip_1"), false);
   Listen(WindowEventHolder::WINDOW_OPEN, [this](WindowBase& window) { OnShopPageOpen(window); });
 }
