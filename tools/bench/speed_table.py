@@ -106,9 +106,13 @@ class VirtualDisplay:
 def window_memory(build, docs, seconds):
     """Resident memory of the floor and of the game's own executable in real windows, the game on the late game."""
     prepared = Playtest(build, put_commands(docs) + ["until Home 120", "wait 5"])
-    for _ in prepared.answers():
-        pass
+    saved_ms = 0
+    for _, answer, _, _ in prepared.answers():
+        saved_ms = max(saved_ms, answer.get("now", 0))
     prepared.proc.wait(timeout=60)
+    # playtest's clock runs ahead of the wall clock. A game started before the wall clock has passed the saved
+    # logout would take the returning player for a new one and play the opening story instead of the late game.
+    time.sleep(max(0.0, (saved_ms + 2000) / 1000 - time.time()))
     try:
         with VirtualDisplay() as display:
             floor = subprocess.Popen([str(build / "bench" / "lk-floor"), "--window", "--frames", "600"],
@@ -157,8 +161,7 @@ def cold_starts(build, docs, runs):
 
 
 def long_run(build, docs, hours, settle):
-    # The hours come before the drawn minute: the software driver keeps frames drawn back to back in memory, which
-    # would hide the game's own growth.
+    # The hours come before the drawn minute, so that every hourly sample follows a single drawn frame.
     commands = put_commands(docs) + ["until Home 120", "doc Service/user.json", f"wait {settle}", "stats 0.016"]
     for _ in range(hours):
         commands += ["wait 3600", "stats 0.016"]
@@ -217,9 +220,7 @@ def main():
     frame = run["frame"]
     hours = run["hourSeconds"]
     rss = run["rss"]
-    # Memory that settles during the first hours is caches filling; a leak keeps climbing in the later half.
-    late = rss[len(rss) // 2:]
-    growth = slope(late)
+    growth = slope(rss)
     rows = [
         ("the game's own time per frame, median", f"{frame['cpuMsP50']:.3f} ms", f"{FRAME_P50_MS} ms",
          frame["cpuMsP50"] <= FRAME_P50_MS),
@@ -233,9 +234,8 @@ def main():
          f"{game_rss:.0f} MiB ({game_rss / floor_rss:.2f} × floor)", f"{MEMORY_TIMES_FLOOR:g} × floor ({floor_rss:.0f} MiB)",
          game_rss <= MEMORY_TIMES_FLOOR * floor_rss),
         (f"resident memory over {len(rss) - 1} hours of game time (playtest)",
-         f"{rss[0]:.0f} → {max(rss):.0f} → {rss[-1]:.0f} MiB; last {len(late) - 1} h {growth:+.2f} MiB/h (all "
-         f"{slope(rss):+.2f})" if rss else "-",
-         f"flat (≤ {FLAT_MIB_PER_HOUR} MiB/h in the last half)", abs(growth) <= FLAT_MIB_PER_HOUR),
+         f"{rss[0]:.0f} → {max(rss):.0f} → {rss[-1]:.0f} MiB; {growth:+.2f} MiB/h" if rss else "-",
+         f"flat (≤ {FLAT_MIB_PER_HOUR} MiB/h over the whole run)", bool(rss) and abs(growth) <= FLAT_MIB_PER_HOUR),
         ("one hour of game time in playtest, not drawn",
          f"{statistics.median(hours):.1f} s (worst {max(hours):.1f} s)" if hours else "-", f"{HOUR_SECONDS:g} s",
          bool(hours) and max(hours) <= HOUR_SECONDS),

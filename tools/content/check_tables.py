@@ -9,6 +9,7 @@ import importlib.util
 import json
 import re
 import sys
+import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -232,6 +233,7 @@ class Checker:
         self.check_yields()
         self.check_roster()
         self.check_pictures()
+        self.check_developer_set()
         return self.errors
 
     def check_dishes(self):
@@ -917,6 +919,39 @@ class Checker:
                 if row["formulaId"] not in yielded_formulas and d not in unlocked_by_reward:
                     table = "normal_dish" if row["type"] == 1 else "special_dish"
                     self.fail(table, f"id={d}", "formulaId", "nothing yields this dish's formula")
+
+    def check_developer_set(self):
+        """The developer window's level-20 save: documents that parse, the level its folder names, and no clock
+        reading past today, since a start clamps such a reading to the present and takes the save for a first
+        play."""
+        folder = self.config.parent / "FakeData" / "20" / "Service"
+        if not folder.is_dir():
+            return
+        now_ms = int(time.time() * 1000)
+
+        def stamps(value, where):
+            if isinstance(value, dict):
+                for key, inner in value.items():
+                    yield from stamps(inner, f"{where}.{key}" if where else str(key))
+            elif isinstance(value, list):
+                for index, inner in enumerate(value):
+                    yield from stamps(inner, f"{where}[{index}]")
+            elif isinstance(value, int) and not isinstance(value, bool) and \
+                    re.search(r"(Time|Ms|Millisecond)$", where.rsplit(".", 1)[-1]):
+                yield where, value
+
+        for path in sorted(folder.glob("*.json")):
+            name = f"FakeData/20/Service/{path.name}"
+            try:
+                doc = json.loads(path.read_text(encoding="utf-8"))
+            except json.JSONDecodeError as error:
+                self.fail(name, "-", "-", f"not valid JSON: {error}")
+                continue
+            for where, value in stamps(doc, ""):
+                if value > now_ms:
+                    self.fail(name, "-", where, "lies in the future, where no saved game can have been")
+            if path.name == "user.json" and doc.get("level") != 20:
+                self.fail(name, "-", "level", f"is {doc.get('level')}, the folder promises 20")
 
 
 ROSTER_SECTIONS = {"Normal dishes": "normal_dish", "Special dishes": "special_dish", "Materials": "material",

@@ -87,7 +87,7 @@ class TableCheckTest(unittest.TestCase):
     def setUpClass(cls):
         cls.work = Path(tempfile.mkdtemp())
         cls.assets = cls.work / "assets"
-        for part in ("config", "text", "standin", "art"):
+        for part in ("config", "text", "standin", "art", "FakeData"):
             shutil.copytree(ROOT / "assets" / part, cls.assets / part)
 
     @classmethod
@@ -137,6 +137,11 @@ class TableCheckTest(unittest.TestCase):
              "drink, id=10, icon: 'soymilk' differs from the roster's 'doujiang'"),
             ("missing picture", "config/material.json", lambda d: d[1].update(icon="porkbelly"),
              "material, id=2, icon: no picture art/goods/porkbelly.svg"),
+            ("developer save from the future", "FakeData/20/Service/time_filter.json",
+             lambda d: d.update(curLogoutTime=4102444800000),
+             "FakeData/20/Service/time_filter.json, -, curLogoutTime: lies in the future"),
+            ("developer save's level", "FakeData/20/Service/user.json", lambda d: d.update(level=19),
+             "FakeData/20/Service/user.json, -, level: is 19, the folder promises 20"),
             ("first-charge bag", "standin/products.json", lambda d: d[0].update(canBuyTime=-1),
              "standin/products, id=1, itemConfig: the first-charge bag is gift bag 10, once"),
         ]

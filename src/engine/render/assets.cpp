@@ -16,6 +16,11 @@ namespace lk {
 namespace {
 
 constexpr const char* kIndexFile = "atlas/index.json";
+// Frames a page stays loaded after its last drawn sprite: ten seconds at the game's pace, long enough that a
+// window closed and opened again finds its pictures, short enough that the login's are gone once home shows.
+constexpr std::uint64_t kIdleFrames = 600;
+// Pages are looked over once a second rather than every frame.
+constexpr std::uint64_t kSweepFrames = 60;
 
 std::unique_ptr<Texture> MakeTexture(SDL_Renderer* renderer, int size, bool checker) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
@@ -149,7 +154,27 @@ const Texture* Assets::TextureOf(const Sprite& sprite) {
   if (sprite.page == nullptr) {
     return whiteTexture.get();
   }
-  return sprite.page->Load(renderer);
+  return sprite.page->Load(renderer, frame);
+}
+
+void Assets::FrameDrawn() {
+  ++frame;
+  if (frame % kSweepFrames != 0) {
+    return;
+  }
+  for (const auto& page : pages) {
+    if (page->Loaded() && frame - page->LastDrawn() > kIdleFrames) {
+      page->Release();
+    }
+  }
+}
+
+std::size_t Assets::LoadedPages() const {
+  std::size_t count = 0;
+  for (const auto& page : pages) {
+    if (page->Loaded()) ++count;
+  }
+  return count;
 }
 
 }  // namespace lk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,6 +38,10 @@ class Assets {
   const Sprite& White() const { return white; }
   // The texture a sprite draws from; null without a renderer.
   const Texture* TextureOf(const Sprite& sprite);
+  // Called after each frame is drawn: a page none of whose sprites was drawn in the last few seconds lets go of
+  // its texture, so that the pictures of a scene or window left behind do not stay in memory.
+  void FrameDrawn();
+  std::size_t LoadedPages() const;
   // What a picture whose page cannot be read draws instead.
   const Texture* PlaceholderTexture() const { return placeholderTexture.get(); }
 
@@ -59,6 +64,7 @@ class Assets {
   std::unique_ptr<FontLibrary> fonts;
   std::unique_ptr<SkeletonLibrary> skeletons;
   SDL_Renderer* renderer = nullptr;
+  std::uint64_t frame = 1;
   bool indexLoaded = false;
 };
 

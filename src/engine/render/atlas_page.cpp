@@ -14,7 +14,8 @@ AtlasPage::AtlasPage(std::filesystem::path file, int width, int height)
 
 AtlasPage::~AtlasPage() = default;
 
-const Texture* AtlasPage::Load(SDL_Renderer* renderer) {
+const Texture* AtlasPage::Load(SDL_Renderer* renderer, std::uint64_t frame) {
+  lastDrawn = frame;
   if (texture || failed || renderer == nullptr) {
     return texture.get();
   }

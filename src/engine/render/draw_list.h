@@ -17,9 +17,11 @@ namespace lk {
 class Assets;
 class Texture;
 
-// The triangles of one frame, batched: consecutive quads with the same texture, clip and blending become one
-// draw call. Graphics add their shapes in world pixels; the list maps them to the output with the frame's
-// scale and letterbox offset.
+// The triangles of one frame, batched: shapes with the same texture, clip and blending share one draw call.
+// A shape may join a batch that began earlier in the frame when nothing drawn since then covers any of its
+// pixels, so the picture is the same as drawing every shape in order, with far fewer calls when the texture
+// changes from one shape to the next (a grid of cells, each a picture, a frame and a number). Graphics add
+// their shapes in world pixels; the list maps them to the output with the frame's scale and letterbox offset.
 class DrawList {
  public:
   struct Vertex {  // laid out as SDL_Vertex
@@ -28,7 +30,7 @@ class DrawList {
     float u, v;
   };
 
-  void Begin(Assets& value, glm::vec2 offset, float scale);
+  void Begin(Assets& assets, glm::vec2 offset, float scale);
   Assets& GetAssets() const { return *assets; }
   // Output pixels per canvas pixel; text is rasterised at this size to stay sharp.
   float Scale() const { return scale; }
@@ -47,27 +49,34 @@ class DrawList {
   std::size_t QuadCount() const { return quads; }
 
  private:
+  // The output pixels a batch may touch, from the top left.
+  struct Bounds {
+    float left, top, right, bottom;
+    bool Overlaps(const Bounds& other) const;
+    void Add(const Bounds& other);
+  };
+  // Batches keep their arrays from frame to frame, so that a frame allocates nothing once they are large enough.
   struct Batch {
     const Texture* texture = nullptr;
     bool clipped = false;
     Rect clip;
     BlendMode blend = BlendMode::NORMAL;
-    int firstVertex = 0;
-    int firstIndex = 0;
-    int indexCount = 0;
+    Bounds bounds{};
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
   };
 
-  Batch& BatchFor(const Texture* texture, BlendMode blend);
+  Batch& BatchFor(const Texture* texture, BlendMode blend, const Bounds& shape);
   Vertex ToVertex(glm::vec2 world, glm::vec2 uv, std::uint32_t rgba) const;
+  Bounds BoundsOf(std::span<const glm::vec2> positions) const;
 
   Assets* assets = nullptr;
   glm::vec2 offset{0.0f};
   float scale = 1.0f;
   bool clipped = false;
   Rect clip;
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
   std::vector<Batch> batches;
+  std::size_t batchCount = 0;
   int drawCalls = 0;
   std::size_t quads = 0;
 };

@@ -9,12 +9,14 @@
 #include "engine/core/log.h"
 #include "engine/platform/driver_allocations.h"
 #include "engine/render/assets.h"
+#include "engine/render/frame_fence.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/canvas.h"
 
 namespace lk {
 
-Renderer::Renderer(SDL_Renderer* renderer, Assets& assets) : renderer(renderer), assets(assets) {
+Renderer::Renderer(SDL_Renderer* renderer, Assets& assets)
+    : renderer(renderer), assets(assets), fence(std::make_unique<FrameFence>(renderer)) {
   assets.SetRenderer(renderer);
 }
 
@@ -38,6 +40,7 @@ void Renderer::Render(World& world, glm::vec2 offset, float scale) {
   SDL_RenderFillRectF(renderer, &canvas);
   list.Flush(renderer);
   lastDrawCalls = list.DrawCalls();
+  assets.FrameDrawn();
 }
 
 void Renderer::Draw(World& world) {
@@ -53,6 +56,7 @@ void Renderer::Draw(World& world) {
                   (static_cast<float>(height) - kCanvasSize.y * canvasScale) * 0.5f};
   Render(world, canvasOffset, canvasScale);
   SDL_RenderPresent(renderer);
+  fence->FramePresented();
 }
 
 bool Renderer::Shot(World& world, const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
@@ -11,6 +12,7 @@ struct SDL_Renderer;
 namespace lk {
 
 class Assets;
+class FrameFence;
 class World;
 
 // Draws the world: the canvas scaled to fit the output with bars beside or above it, or exactly 750 by 1334
@@ -42,6 +44,7 @@ class Renderer {
   Assets& assets;
   DrawOrder order;
   DrawList list;
+  std::unique_ptr<FrameFence> fence;
   Color background{0.16f, 0.1f, 0.07f, 1.0f};
   glm::vec2 canvasOffset{0.0f};
   float canvasScale = 1.0f;

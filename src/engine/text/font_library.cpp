@@ -29,8 +29,8 @@ FontLibrary::FontLibrary() = default;
 FontLibrary::~FontLibrary() {
   glyphs.clear();
   pages.clear();
-  for (auto& [key, font] : fonts) {
-    TTF_CloseFont(font);
+  if (openFont != nullptr) {
+    TTF_CloseFont(openFont);
   }
   if (ttfReady) {
     TTF_Quit();
@@ -82,22 +82,28 @@ TTF_Font* FontLibrary::Font(int pixelSize, int outline) {
   if (!ttfReady || file.empty()) {
     return nullptr;
   }
-  const auto key = std::make_pair(pixelSize, outline);
-  if (auto it = fonts.find(key); it != fonts.end()) {
-    return it->second;
+  if (openFont == nullptr) {
+    openFont = TTF_OpenFontIndex(file.c_str(), pixelSize, face);
+    if (openFont == nullptr) {
+      Log::Error("font {0} cannot be opened: {1}", file, TTF_GetError());
+      file.clear();
+      return nullptr;
+    }
+    TTF_SetFontHinting(openFont, TTF_HINTING_LIGHT);
+    fontSize = pixelSize;
   }
-  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, face);
-  if (font == nullptr) {
-    Log::Error("font {0} cannot be opened: {1}", file, TTF_GetError());
-    file.clear();
-    return nullptr;
+  if (pixelSize != fontSize) {
+    if (TTF_SetFontSize(openFont, pixelSize) != 0) {
+      Log::Error("font {0} cannot be set to {1} pixels: {2}", file, pixelSize, TTF_GetError());
+      return nullptr;
+    }
+    fontSize = pixelSize;
   }
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  if (outline > 0) {
-    TTF_SetFontOutline(font, outline);
+  if (outline != fontOutline) {
+    TTF_SetFontOutline(openFont, outline);
+    fontOutline = outline;
   }
-  fonts[key] = font;
-  return font;
+  return openFont;
 }
 
 float FontLibrary::Advance(int pixelSize, char32_t c) {

@@ -18,8 +18,9 @@ namespace lk {
 class Texture;
 
 // The game's typeface, found through fontconfig (Noto Sans CJK Bold; face 3 of its collection is the
-// Traditional Chinese one, which also holds the Latin, kana and hangul the other languages need), opened at
-// each pixel size asked for, with a cache of rasterised glyphs on shared textures.
+// Traditional Chinese one, which also holds the Latin, kana and hangul the other languages need), with a cache
+// of rasterised glyphs on shared textures. The face is opened once and set to each pixel size and outline as
+// it is asked for: an open face of this font holds several megabytes, and the game's labels use dozens of sizes.
 class FontLibrary {
  public:
   struct Glyph {
@@ -58,7 +59,9 @@ class FontLibrary {
   bool located = false;
   bool ttfReady = false;
   SDL_Renderer* renderer = nullptr;
-  std::map<std::pair<int, int>, TTF_Font*> fonts;
+  TTF_Font* openFont = nullptr;
+  int fontSize = 0;
+  int fontOutline = 0;
   std::map<std::pair<int, char32_t>, float> advances;
   std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;
   std::vector<std::unique_ptr<Page>> pages;

@@ -1,7 +1,9 @@
 #include "screens/dining/room/mysterious_box.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "engine/anim/tweens.h"
 #include "engine/render/image.h"
@@ -151,7 +153,9 @@ std::shared_ptr<MysteriousAwardData> MysteriousBox::GetAwardData(int awardLv) {
         taken.push_back(dish);
       }
     }
-    line.cnt += dishCnt;
+    // The lack of a stored order can reach the largest count: the box's extra portions stop there.
+    line.cnt =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{line.cnt} + dishCnt, std::numeric_limits<int>::max()));
     award->demandDataList.push_back(line);
   }
   if (award->demandDataList.empty()) {

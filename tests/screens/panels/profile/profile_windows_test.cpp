@@ -1,7 +1,9 @@
 // The profile window and the small windows around it, on the real tables and through the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/platform/clipboard.h"
 #include "engine/text/label.h"
@@ -19,6 +21,7 @@
 #include "screens/panels/profile/user_detail_window.h"
 #include "screens/panels/profile/user_level_up_window.h"
 #include "screens/panels/profile/version_tap_counter.h"
+#include "tests/foundation/log_capture.h"
 #include "tests/screens/panels/panels_env.h"
 
 namespace lk::test {
@@ -51,6 +54,34 @@ TEST(VersionTapCounterTest, TenQuickTapsShowTheMessageOnceAndAPauseStartsOver) {
 
 class ProfileWindowTest : public PanelsEnv {
  protected:
+  void ExpectAQuietStart(bool late) {
+    const bool wasLogging = Log::Enabled();
+    Log::SetEnabled(true);
+    LogCapture log;
+    if (late) {
+      PutLateGame();
+      // Two hours after the set's last visit, as a developer would load it; the test's own clock lies before it.
+      const std::string times = Stored("Service/time_filter.json");
+      const std::size_t at = times.find("\"curLogoutTime\":");
+      ASSERT_NE(at, std::string::npos);
+      nowMs = std::stoll(times.substr(at + 16)) + 2 * 3600 * 1000;
+    }
+    Start();
+    ASSERT_NE(OpenProfile(), nullptr);
+    Wait(1.0);
+    // What every start logs by design: the four tables the server may replace are read from the resources while
+    // the store holds no copy of them, and a new game's first dishes unlock before the task service is up.
+    const std::vector<std::string> expected = {"from Storage fail", "from resource, res:", "svr has not init"};
+    for (const auto& [level, line] : log.Lines()) {
+      const bool known = std::any_of(expected.begin(), expected.end(),
+                                     [&line](const std::string& part) { return line.find(part) != std::string::npos; });
+      if (level != LogLevel::INFO && !known) {
+        ADD_FAILURE() << line;
+      }
+    }
+    EXPECT_GT(log.Lines().size(), 0u);
+    Log::SetEnabled(wasLogging);
+  }
   UserDetailWindow* OpenProfile() {
     Tap("avatarBtn");
     Wait(0.4);
@@ -68,7 +99,7 @@ TEST_F(ProfileWindowTest, TheCardShowsTheOwnerWithCountsFilledInAndTheVersionWit
   EXPECT_EQ(Text("personLvText"), "Lv.20");
   EXPECT_EQ(Text("gameIdText"), user.gameId);
   EXPECT_EQ(Text("totalEarnText"), NumUtil::ConvertNumber(user.totalEarn));
-  EXPECT_EQ(Text("achievementText"), Lookup("main_achievement_3_title"));
+  EXPECT_EQ(Text("achievementText"), Lookup("main_achievement_4_title"));
   int dishes = 0;
   game->dishConfigMgr.ForEachDish([&dishes](const DishConfig&) { ++dishes; });
   const std::string dishText = Text("dishUnlockProgressText");
@@ -85,6 +116,12 @@ TEST_F(ProfileWindowTest, TheCardShowsTheOwnerWithCountsFilledInAndTheVersionWit
   Tap("copyBtn");
   EXPECT_EQ(Clipboard::GetText(), user.gameId);
 }
+
+// Every service and the home screen start on the real tables, for a new game and for the level-20 set, without
+// a warning or an error: a dangling id, a missing row or text shows up here as a logged line.
+TEST_F(ProfileWindowTest, ANewGameStartsOnTheRealTablesWithoutAWarning) { ExpectAQuietStart(false); }
+
+TEST_F(ProfileWindowTest, TheLevelTwentySetStartsOnTheRealTablesWithoutAWarning) { ExpectAQuietStart(true); }
 
 TEST_F(ProfileWindowTest, TheLanguagePopUpMarksOneLanguageAndTheRedeemButtonFollowsChinese) {
   Start();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -11,6 +13,7 @@
 #include "presentation/ui/localization_text.h"
 #include "rules/records/config/dish_config_mgr.h"
 #include "rules/records/profile/user_data.h"
+#include "rules/services/achievement_config.h"
 #include "rules/services/achievement_config_mgr.h"
 #include "screens/panels/tasks/course_content_view.h"
 #include "screens/panels/tasks/course_list_item.h"
@@ -306,16 +309,16 @@ TEST_F(TaskWindowTest, TheCourseListsWhatIsAheadThenWhatWasReachedNewestFirst) {
   Tap("courseTab");
   Shot("task_course_late.png");
   const auto& rows = CoursePage(*window).Rows();
-  // Main achievements 5 and 4 are ahead (6 is named by the banner), then the reached ones by date.
+  // The set plays in the fourth restaurant: main achievement 5 is ahead (6 is named by the banner), then the
+  // reached ones, main and side, by date.
   ASSERT_GE(rows.size(), 3u);
   EXPECT_EQ(rows[0]->AchievementId(), 5);
   EXPECT_FALSE(rows[0]->Reached());
-  EXPECT_EQ(rows[1]->AchievementId(), 4);
   EXPECT_FALSE(Visible("bannerSeal"));
   const auto reached = game->achievementSvr.GetReachedAchievementDataList();
-  EXPECT_EQ(rows.size(), 2 + reached.size());
+  EXPECT_EQ(rows.size(), 1 + reached.size());
   std::int64_t previous = INT64_MAX;
-  for (std::size_t i = 2; i < rows.size(); ++i) {
+  for (std::size_t i = 1; i < rows.size(); ++i) {
     EXPECT_TRUE(rows[i]->Reached());
     std::int64_t at = 0;
     for (const auto& data : reached) {
@@ -357,13 +360,54 @@ TEST_F(TaskWindowTest, ALateGameReadsInBothLanguages) {
     ASSERT_NE(window, nullptr);
     const std::string suffix = language == LanguageEnum::ENGLISH ? "_en.png" : "_zh.png";
     Shot("task_main_late" + suffix);
-    EXPECT_EQ(Text("achievementNameText"), Lookup("main_achievement_4_title"));
+    EXPECT_EQ(Text("achievementNameText"), Lookup("main_achievement_5_title"));
     Tap("sideTab");
     Shot("task_side_late" + suffix);
     Tap("courseTab");
     Shot("task_course_late" + suffix);
     Tap("TaskWindow/closeBtn");
     Wait(0.5);
+  }
+}
+
+// Every task and side goal, in every language, fits the row's labels: a text that the best fit cannot shrink into
+// its box is cut off at the edge.
+TEST_F(TaskWindowTest, EveryTaskTextFitsItsRowInEveryLanguage) {
+  PutLateGame();
+  Start();
+  TaskWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(MainPage(*window).Rows().empty());
+  Label* mainTitle = MainPage(*window).Rows().front()->GetNode().FindDeep("titleText")->GetComponent<Label>();
+  Tap("sideTab");
+  ASSERT_FALSE(SidePage(*window).Rows().empty());
+  Node& side = SidePage(*window).Rows().front()->GetNode();
+  Label* sideTitle = side.FindDeep("titleText")->GetComponent<Label>();
+  Label* sideText = side.FindDeep("describeText")->GetComponent<Label>();
+  std::vector<std::pair<Label*, std::string>> texts;
+  const AchievementConfigMgr& configs = *AchievementConfigMgr::INSTANCE;
+  for (const MainAchievementConfig& achievement : configs.GetAllMainAchievement()) {
+    for (const auto& chain : achievement.taskIdSquareList) {
+      for (const int id : chain) {
+        texts.emplace_back(mainTitle, configs.GetTaskConfig(id)->description);
+      }
+    }
+  }
+  for (const auto& chain : configs.GetAllBranchAchievementConfig()) {
+    for (const BranchAchievementConfig& link : chain) {
+      texts.emplace_back(sideTitle, link.title);
+      texts.emplace_back(sideText, link.description);
+    }
+  }
+  ASSERT_GT(texts.size(), 50u);
+  for (const LanguageEnum language : {LanguageEnum::CHINESE_SIMPLIFIED, LanguageEnum::CHINESE_TRADITIONAL,
+                                      LanguageEnum::ENGLISH, LanguageEnum::JAPANESE, LanguageEnum::KOREAN}) {
+    LocalizationMgr::INSTANCE.SwitchLanguage(language);
+    for (const auto& [label, key] : texts) {
+      label->SetText(Lookup(key));
+      EXPECT_FALSE(label->Overflowing()) << key << " in language " << static_cast<int>(language) << ": "
+                                         << label->Text();
+    }
   }
 }
 
