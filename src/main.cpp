@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -71,9 +72,7 @@ LK_REGISTER_GAME("lantern-kitchen", 20, [](const lk::GameContext& context) -> st
   return std::make_unique<GameWithStandins>(context);
 });
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App options{"Lantern Kitchen, a restaurant merge game"};
   std::string dataDir;
   std::string settingsFile;
@@ -116,4 +115,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (...) {
+    // Reporting a start-up error failed too: say the least that can still be said.
+    std::fputs("lantern-kitchen: the game could not start\n", stderr);
+    return 1;
+  }
 }

@@ -228,7 +228,7 @@ ActionQueue::Step Login::GetProductListAction() {
       next();
       return;
     }
-    HttpServerMgr::INSTANCE->GetProductList(Guarded([next](std::optional<GetAllProductDTO> dto) {
+    HttpServerMgr::INSTANCE->GetProductList(Guarded([next](const std::optional<GetAllProductDTO>& dto) {
                                               MallSvr::INSTANCE->SetAllProductDto(dto.value_or(GetAllProductDTO{}));
                                               next();
                                             }),

@@ -20,8 +20,17 @@
 #include "screens/panels/profile/cheat_window.h"
 
 namespace lk {
+namespace {
 
-void WireApplication(AppParts& parts) {
+// The game server's client, or null after the failure is reported to `fail`.
+HttpServerMgr* ServerOr(const RulesPorts::Fail& fail) {
+  if (HttpServerMgr::INSTANCE == nullptr && fail) {
+    fail(-1, "no server client");
+  }
+  return HttpServerMgr::INSTANCE;
+}
+
+void WireFoundation(AppParts& parts) {
   FoundationPorts::isHomeScene = [] { return MainManager::IsHomeScene(); };
   FoundationPorts::advanceMainTick = [](int ms) { ServiceTicks::MainTick(ms); };
   FoundationPorts::advanceCountDownTick = [](int ms) { ServiceTicks::CountDownTick(ms); };
@@ -32,7 +41,9 @@ void WireApplication(AppParts& parts) {
     for (const auto& [key, value] : params) query.Set(key, value);
     parts.reportServerMgr->ReportException(position, &query);
   };
+}
 
+void WireBackup(AppParts& parts) {
   SvrLinks& links = SvrLinks::Get();
   links.deviceGameId = [] {
     return NativeStorageMgr::INSTANCE != nullptr ? NativeStorageMgr::INSTANCE->GetGameId() : "";
@@ -51,8 +62,9 @@ void WireApplication(AppParts& parts) {
     BackupDataRecoverySvr::INSTANCE->GetServerBackupData(level, exp, std::move(success), std::move(fail));
   };
   StartupHooks::recoveryNewestBackupDataIfNeed = [](const UserBackupDataDTO& backup) {
-    if (BackupDataRecoverySvr::INSTANCE != nullptr)
+    if (BackupDataRecoverySvr::INSTANCE != nullptr) {
       BackupDataRecoverySvr::INSTANCE->RecoveryNewestBackupDataIfNeed(&backup);
+    }
   };
   // The earlier release's saved game, looked for when the first play of this device asks for it.
   StartupHooks::legacyRecoveryAllData = [&parts] {
@@ -66,7 +78,9 @@ void WireApplication(AppParts& parts) {
   links.saveLevelToServer = [](int level) {
     if (HttpServerMgr::INSTANCE != nullptr) HttpServerMgr::INSTANCE->SaveLevel(level, nullptr, nullptr);
   };
+}
 
+void WireRules() {
   RulesPorts::sendGameOperationEvent = [](const std::string& key, const std::string& eventKey) {
     AnalysisMgr::SendGameOperationEventByKey(key, eventKey);
   };
@@ -76,36 +90,31 @@ void WireApplication(AppParts& parts) {
   };
   RulesPorts::getPaySuccessTradeOrder = [](std::function<void(const GetTradeOrderListDTO*)> success,
                                            RulesPorts::Fail fail) {
-    if (HttpServerMgr::INSTANCE == nullptr) {
-      if (fail) fail(-1, "no server client");
-      return;
+    if (HttpServerMgr* server = ServerOr(fail)) {
+      server->GetPaySuccessTradeOrder(
+          [success = std::move(success)](std::optional<GetTradeOrderListDTO> dto) { success(dto ? &*dto : nullptr); },
+          std::move(fail));
     }
-    HttpServerMgr::INSTANCE->GetPaySuccessTradeOrder(
-        [success](std::optional<GetTradeOrderListDTO> dto) { success(dto ? &*dto : nullptr); }, fail);
   };
   RulesPorts::finishTradeOrder = [](const std::string& id, std::function<void()> success, RulesPorts::Fail fail) {
-    if (HttpServerMgr::INSTANCE == nullptr) {
-      if (fail) fail(-1, "no server client");
-      return;
+    if (HttpServerMgr* server = ServerOr(fail)) {
+      server->FinishTradeOrder(id, std::move(success), std::move(fail));
     }
-    HttpServerMgr::INSTANCE->FinishTradeOrder(id, success, fail);
   };
   RulesPorts::getTradeOrder = [](const std::string& id, std::function<void(const TradeOrderDTO*)> success,
                                  RulesPorts::Fail fail) {
-    if (HttpServerMgr::INSTANCE == nullptr) {
-      if (fail) fail(-1, "no server client");
-      return;
+    if (HttpServerMgr* server = ServerOr(fail)) {
+      server->GetTradeOrder(
+          id, [success = std::move(success)](std::optional<TradeOrderDTO> dto) { success(dto ? &*dto : nullptr); },
+          std::move(fail));
     }
-    HttpServerMgr::INSTANCE->GetTradeOrder(
-        id, [success](std::optional<TradeOrderDTO> dto) { success(dto ? &*dto : nullptr); }, fail);
   };
   RulesPorts::getProductList = [](std::function<void(const GetAllProductDTO*)> success, RulesPorts::Fail fail) {
-    if (HttpServerMgr::INSTANCE == nullptr) {
-      if (fail) fail(-1, "no server client");
-      return;
+    if (HttpServerMgr* server = ServerOr(fail)) {
+      server->GetProductList(
+          [success = std::move(success)](std::optional<GetAllProductDTO> dto) { success(dto ? &*dto : nullptr); },
+          std::move(fail));
     }
-    HttpServerMgr::INSTANCE->GetProductList(
-        [success](std::optional<GetAllProductDTO> dto) { success(dto ? &*dto : nullptr); }, fail);
   };
   RulesPorts::runLater = [](int delayMs, std::function<void()> action) {
     if (RefreshMgr::INSTANCE == nullptr) {
@@ -114,15 +123,27 @@ void WireApplication(AppParts& parts) {
     }
     RefreshMgr::INSTANCE->DelayDo(static_cast<float>(delayMs) / 1000.0f, std::move(action));
   };
+  // The developer window's switch, read where dishes are built.
+  RulesPorts::cheatFreeLevelUp = [] { return CheatWindow::IsDishFreeLevelUp(); };
+}
 
+void WireSdk() {
   SdkMgr::hooks.showLocalizedToast = [](const std::string& key) {
     if (WindowMgr::INSTANCE != nullptr) {
       WindowMgr::INSTANCE->ShowToast(LocalizationMgr::INSTANCE.GetLocalizationText(key), 1.0f, 0.3f, 0.2f);
     }
   };
-  // The developer window's two switches, read where advertisements play and dishes are built.
+  // The developer window's switch, read where advertisements play.
   SdkMgr::hooks.cheatSkipAd = [] { return CheatWindow::IsSkipAd(); };
-  RulesPorts::cheatFreeLevelUp = [] { return CheatWindow::IsDishFreeLevelUp(); };
+}
+
+}  // namespace
+
+void WireApplication(AppParts& parts) {
+  WireFoundation(parts);
+  WireBackup(parts);
+  WireRules();
+  WireSdk();
 }
 
 }  // namespace lk

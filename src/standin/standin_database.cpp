@@ -51,7 +51,7 @@ std::string SqlStatement::Text(int column) const {
   if (text == nullptr) {
     return {};
   }
-  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
 std::int64_t SqlStatement::Int(int column) const { return sqlite3_column_int64(statement, column); }
@@ -83,7 +83,7 @@ void StandinDatabase::Exec(std::string_view sql) {
   }
 }
 
-SqlStatement StandinDatabase::Prepare(std::string_view sql) { return SqlStatement(db, sql); }
+SqlStatement StandinDatabase::Prepare(std::string_view sql) { return {db, sql}; }
 
 std::int64_t StandinDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(db); }
 

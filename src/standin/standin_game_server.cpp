@@ -31,7 +31,7 @@ using Texts = std::map<std::string, std::string>;
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* DATABASE_FILE = "game_server.sqlite";
-constexpr std::size_t MAX_BODY_BYTES = 32 * 1024 * 1024;
+constexpr std::size_t MAX_BODY_BYTES = std::size_t{32} * 1024 * 1024;
 constexpr std::size_t MAX_REQUESTS_KEPT = 500;
 
 constexpr int WAITING_PAY = 0;

@@ -23,7 +23,7 @@ std::string StandinUuidStorage::GetUUID() const {
   if (!in) {
     return {};
   }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool StandinUuidStorage::SaveUUID(std::string_view uuid) {

@@ -37,11 +37,6 @@ void Sample(const std::vector<Key>& keys, float at, int count, float* out) {
 
 }  // namespace
 
-float Animator::Length(std::string_view clip) const {
-  auto it = clips.find(std::string(clip));
-  return it == clips.end() ? 0.0f : it->second.duration;
-}
-
 bool Animator::Play(std::string_view clip) {
   auto it = clips.find(std::string(clip));
   if (it == clips.end()) return false;
@@ -109,13 +104,14 @@ void Animator::Load(const std::string& path, const Binder& bind) {
       Clip clip;
       clip.duration = c.value("duration", 0.0f);
       clip.loop = c.value("loop", false);
-      for (const auto& [nodePath, t] : c.at("nodes").items()) {
+      for (const auto& item : c.at("nodes").items()) {
+        const auto& t = item.value();
         Track track;
-        track.path = nodePath;
+        track.path = item.key();
         auto read = [&](const char* key, int count, std::vector<Key>& out) {
           for (const auto& entry : t.value(key, nlohmann::json::array())) {
             Key k{entry.at(0).get<float>(), {0.0f, 0.0f}};
-            for (int i = 0; i < count; ++i) k.values[i] = entry.at(static_cast<std::size_t>(i + 1)).get<float>();
+            for (int i = 0; i < count; ++i) k.values[i] = entry.at(static_cast<std::size_t>(i) + 1).get<float>();
             out.push_back(k);
           }
         };

@@ -25,7 +25,6 @@ class Animator : public Component {
   void Stop() { playing = false; }
   bool Playing() const { return playing; }
   bool HasClip(std::string_view clip) const { return clips.find(std::string(clip)) != clips.end(); }
-  float Length(std::string_view clip) const;
   const std::string& CurrentClip() const { return currentName; }
 
   void Update(float deltaTime) override;

@@ -151,9 +151,9 @@ void Armature::ApplySlots(const SkeletonData::Clip& clip, float at) {
 
 void Armature::FireEvents(float from, float to) {
   if (current == nullptr) return;
-  for (const auto& [at, name] : current->events) {
-    if (at > from && at <= to) {
-      Fault::Guard("armature event", [&] { onFrameEvent.Raise(name); });
+  for (const auto& event : current->events) {
+    if (event.first > from && event.first <= to) {
+      Fault::Guard("armature event", [&] { onFrameEvent.Raise(event.second); });
     }
   }
 }

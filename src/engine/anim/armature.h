@@ -42,9 +42,7 @@ class Armature : public Graphic {
   // Seconds into the current play.
   float ClipTime() const { return time; }
   void SetSpeed(float value) { speed = value; }
-  float Speed() const { return speed; }
   void SetMirror(bool value) { mirror = value; }
-  bool Mirror() const { return mirror; }
 
   void Update(float deltaTime) override;
   void Draw(DrawList& list, float alpha) override;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -23,8 +24,8 @@ std::vector<SkeletonData::Key> ReadKeys(const Json& list, int count) {
   std::vector<SkeletonData::Key> keys;
   for (const Json& entry : list) {
     SkeletonData::Key key{entry.at(0).get<float>(), {0, 0, 0, 0}, false};
-    for (int i = 0; i < count; ++i) key.values[i] = entry.at(static_cast<std::size_t>(i + 1)).get<float>();
-    key.step = entry.size() > static_cast<std::size_t>(count + 1) && entry.back().is_string() && entry.back() == "step";
+    for (int i = 0; i < count; ++i) key.values[i] = entry.at(static_cast<std::size_t>(i) + 1).get<float>();
+    key.step = entry.size() > static_cast<std::size_t>(count) + 1 && entry.back().is_string() && entry.back() == "step";
     keys.push_back(key);
   }
   return keys;
@@ -99,91 +100,119 @@ int SkeletonData::BoneIndex(std::string_view boneName) const {
   return -1;
 }
 
+namespace {
+
+void ReadBones(const Json& doc, SkeletonData& data) {
+  for (const Json& b : doc.at("bones")) {
+    SkeletonData::Bone bone;
+    bone.name = b.at("name").get<std::string>();
+    if (b.contains("parent")) {
+      bone.parent = data.BoneIndex(b["parent"].get<std::string>());
+      if (bone.parent < 0) throw std::runtime_error("bone " + bone.name + " comes before its parent");
+    }
+    bone.x = b.value("x", 0.0f);
+    bone.y = b.value("y", 0.0f);
+    bone.rotation = b.value("rotation", 0.0f);
+    bone.scaleX = b.value("scaleX", 1.0f);
+    bone.scaleY = b.value("scaleY", 1.0f);
+    data.bones.push_back(std::move(bone));
+  }
+}
+
+void ReadSlots(const Json& doc, SkeletonData& data) {
+  for (const Json& s : doc.value("slots", Json::array())) {
+    SkeletonData::Slot slot;
+    slot.name = s.at("name").get<std::string>();
+    slot.bone = data.BoneIndex(s.at("bone").get<std::string>());
+    if (slot.bone < 0) throw std::runtime_error("slot " + slot.name + " names no bone");
+    if (s.contains("attachment") && s["attachment"].is_string()) slot.attachment = s["attachment"].get<std::string>();
+    data.slots.push_back(std::move(slot));
+  }
+}
+
+void ReadSkin(const Json& slots, SkeletonData& data) {
+  for (const auto& [slot, attachments] : slots.items()) {
+    for (const auto& [attachment, value] : attachments.items()) {
+      data.skins[slot][attachment] = ReadAttachment(value);
+    }
+  }
+}
+
+// The default skin first, then the others over it.
+void ReadSkins(const Json& doc, SkeletonData& data) {
+  const Json skins = doc.value("skins", Json::object());
+  if (skins.contains("default")) ReadSkin(skins["default"], data);
+  for (const auto& [skinName, slots] : skins.items()) {
+    if (skinName != "default") ReadSkin(slots, data);
+  }
+}
+
+SkeletonData::BoneTrack ReadBoneTrack(const SkeletonData& data, const std::string& clipName,
+                                      const std::string& boneName, const Json& tracks) {
+  SkeletonData::BoneTrack track;
+  track.bone = data.BoneIndex(boneName);
+  if (track.bone < 0) throw std::runtime_error(fmt::format("clip {} moves the unknown bone {}", clipName, boneName));
+  if (tracks.contains("rotate")) track.rotate = ReadKeys(tracks["rotate"], 1);
+  if (tracks.contains("translate")) track.translate = ReadKeys(tracks["translate"], 2);
+  if (tracks.contains("scale")) track.scale = ReadKeys(tracks["scale"], 2);
+  return track;
+}
+
+SkeletonData::SlotTrack ReadSlotTrack(const SkeletonData& data, const std::string& clipName,
+                                      const std::string& slotName, const Json& tracks) {
+  SkeletonData::SlotTrack track{-1, {}, {}};
+  for (std::size_t i = 0; i < data.slots.size(); ++i) {
+    if (data.slots[i].name == slotName) track.slot = static_cast<int>(i);
+  }
+  if (track.slot < 0) throw std::runtime_error(fmt::format("clip {} names the unknown slot {}", clipName, slotName));
+  for (const Json& key : tracks.value("attachment", Json::array())) {
+    SkeletonData::AttachmentKey a{key.at(0).get<float>(), std::nullopt};
+    if (key.at(1).is_string()) a.name = key[1].get<std::string>();
+    track.attachments.push_back(std::move(a));
+  }
+  for (const Json& key : tracks.value("color", Json::array())) {
+    const auto color = Color::Parse(key.at(1).get<std::string>());
+    if (!color) throw std::runtime_error("clip " + clipName + " has a bad colour");
+    track.colors.push_back({key.at(0).get<float>(), {color->r, color->g, color->b, color->a}, false});
+  }
+  return track;
+}
+
+SkeletonData::Clip ReadClip(const SkeletonData& data, const std::string& prefix, const std::string& clipName,
+                            const Json& c) {
+  SkeletonData::Clip clip;
+  clip.name = prefix + clipName;
+  clip.duration = c.value("duration", 0.0f);
+  clip.loop = c.value("loop", false);
+  const Json boneTracks = c.value("bones", Json::object());
+  for (const auto& [boneName, tracks] : boneTracks.items()) {
+    clip.bones.push_back(ReadBoneTrack(data, clipName, boneName, tracks));
+  }
+  const Json slotTracks = c.value("slots", Json::object());
+  for (const auto& [slotName, tracks] : slotTracks.items()) {
+    clip.slots.push_back(ReadSlotTrack(data, clipName, slotName, tracks));
+  }
+  for (const Json& e : c.value("events", Json::array())) {
+    clip.events.emplace_back(e.at(0).get<float>(), e.at(1).get<std::string>());
+  }
+  return clip;
+}
+
+}  // namespace
+
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::filesystem::path& folder, std::string_view name) {
   const std::string where = (folder / (std::string(name) + ".json")).string();
   try {
     const Json doc = Merged(folder, name, 0);
     auto data = std::make_shared<SkeletonData>();
     data->name = std::string(name);
-    for (const Json& b : doc.at("bones")) {
-      Bone bone;
-      bone.name = b.at("name").get<std::string>();
-      if (b.contains("parent")) {
-        bone.parent = data->BoneIndex(b["parent"].get<std::string>());
-        if (bone.parent < 0) throw std::runtime_error("bone " + bone.name + " comes before its parent");
-      }
-      bone.x = b.value("x", 0.0f);
-      bone.y = b.value("y", 0.0f);
-      bone.rotation = b.value("rotation", 0.0f);
-      bone.scaleX = b.value("scaleX", 1.0f);
-      bone.scaleY = b.value("scaleY", 1.0f);
-      data->bones.push_back(std::move(bone));
-    }
-    for (const Json& s : doc.value("slots", Json::array())) {
-      Slot slot;
-      slot.name = s.at("name").get<std::string>();
-      slot.bone = data->BoneIndex(s.at("bone").get<std::string>());
-      if (slot.bone < 0) throw std::runtime_error("slot " + slot.name + " names no bone");
-      if (s.contains("attachment") && s["attachment"].is_string()) slot.attachment = s["attachment"].get<std::string>();
-      data->slots.push_back(std::move(slot));
-    }
-    const Json skins = doc.value("skins", Json::object());
-    for (const char* skin : {"default"}) {
-      if (!skins.contains(skin)) continue;
-      for (const auto& [slot, attachments] : skins[skin].items()) {
-        for (const auto& [attachment, value] : attachments.items()) {
-          data->skins[slot][attachment] = ReadAttachment(value);
-        }
-      }
-    }
-    for (const auto& [skinName, slots] : skins.items()) {
-      if (skinName == "default") continue;
-      for (const auto& [slot, attachments] : slots.items()) {
-        for (const auto& [attachment, value] : attachments.items()) {
-          data->skins[slot][attachment] = ReadAttachment(value);
-        }
-      }
-    }
+    ReadBones(doc, *data);
+    ReadSlots(doc, *data);
+    ReadSkins(doc, *data);
     const std::string prefix = doc.value("clipPrefix", "");
     const Json clips = doc.value("clips", Json::object());
     for (const auto& [clipName, c] : clips.items()) {
-      Clip clip;
-      clip.name = prefix + clipName;
-      clip.duration = c.value("duration", 0.0f);
-      clip.loop = c.value("loop", false);
-      const Json boneTracks = c.value("bones", Json::object());
-      for (const auto& [boneName, tracks] : boneTracks.items()) {
-        BoneTrack track;
-        track.bone = data->BoneIndex(boneName);
-        if (track.bone < 0) throw std::runtime_error("clip " + clipName + " moves the unknown bone " + boneName);
-        if (tracks.contains("rotate")) track.rotate = ReadKeys(tracks["rotate"], 1);
-        if (tracks.contains("translate")) track.translate = ReadKeys(tracks["translate"], 2);
-        if (tracks.contains("scale")) track.scale = ReadKeys(tracks["scale"], 2);
-        clip.bones.push_back(std::move(track));
-      }
-      const Json slotTracks = c.value("slots", Json::object());
-      for (const auto& [slotName, tracks] : slotTracks.items()) {
-        SlotTrack track{-1, {}, {}};
-        for (std::size_t i = 0; i < data->slots.size(); ++i) {
-          if (data->slots[i].name == slotName) track.slot = static_cast<int>(i);
-        }
-        if (track.slot < 0) throw std::runtime_error("clip " + clipName + " names the unknown slot " + slotName);
-        for (const Json& key : tracks.value("attachment", Json::array())) {
-          AttachmentKey a{key.at(0).get<float>(), std::nullopt};
-          if (key.at(1).is_string()) a.name = key[1].get<std::string>();
-          track.attachments.push_back(std::move(a));
-        }
-        for (const Json& key : tracks.value("color", Json::array())) {
-          const auto color = Color::Parse(key.at(1).get<std::string>());
-          if (!color) throw std::runtime_error("clip " + clipName + " has a bad colour");
-          track.colors.push_back({key.at(0).get<float>(), {color->r, color->g, color->b, color->a}, false});
-        }
-        clip.slots.push_back(std::move(track));
-      }
-      for (const Json& e : c.value("events", Json::array())) {
-        clip.events.emplace_back(e.at(0).get<float>(), e.at(1).get<std::string>());
-      }
-      data->clips.push_back(std::move(clip));
+      data->clips.push_back(ReadClip(*data, prefix, clipName, c));
     }
     return data;
   } catch (const std::exception& error) {

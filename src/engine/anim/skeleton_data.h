@@ -37,11 +37,11 @@ struct SkeletonData {
     bool step;
   };
   struct BoneTrack {
-    int bone;
+    int bone = 0;
     std::vector<Key> rotate, translate, scale;
   };
   struct AttachmentKey {
-    float time;
+    float time = 0.0f;
     std::optional<std::string> name;  // none hides the slot
   };
   struct SlotTrack {

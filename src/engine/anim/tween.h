@@ -53,7 +53,6 @@ class Tween : public Object {
   // Advances by `seconds`; false once finished (completion already called).
   bool Advance(float seconds);
   void Finish();
-  bool OwnerAlive() const { return !owner.expired(); }
   bool OwnedBy(const Object& object) const { return owner.lock() == object.Token().lock(); }
   float Duration() const { return duration; }
   float FullDuration() const;

@@ -24,7 +24,7 @@ void TweenRunner::Run() {
   bool finished = false;
   const float scaled = clocks.DeltaTime();
   const float unscaled = clocks.UnscaledDeltaTime();
-  for (std::size_t i = 0; i < tweens.size(); ++i) {
+  for (std::size_t i = 0; i < tweens.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Tween& tween = *tweens[i];
     if (!tween.Advance(tween.Unscaled() ? unscaled : scaled)) {
       tween.killed = true;
@@ -39,7 +39,7 @@ void TweenRunner::Run() {
 
 void TweenRunner::KillOwner(const Object& owner, bool complete) {
   for (auto* list : {&tweens, &added}) {
-    for (std::size_t i = 0; i < list->size(); ++i) {
+    for (std::size_t i = 0; i < list->size(); ++i) {  // NOLINT(modernize-loop-convert)
       Tween& tween = *(*list)[i];
       if (!tween.killed && tween.OwnedBy(owner)) {
         if (complete) tween.Finish();

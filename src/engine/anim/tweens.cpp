@@ -77,7 +77,8 @@ std::unique_ptr<Tween> Make::ColorTo(Graphic& graphic, Color to, float duration)
 
 std::unique_ptr<Tween> Make::Value(const Object& owner, float from, float to, float duration,
                                    std::function<void(float)> set) {
-  return std::make_unique<Tween>(owner, duration, nullptr, [from, to, set](float t) { set(from + (to - from) * t); });
+  return std::make_unique<Tween>(owner, duration, nullptr,
+                                 [from, to, set = std::move(set)](float t) { set(from + (to - from) * t); });
 }
 
 std::unique_ptr<Tween> Make::PunchScale(Node& node, glm::vec2 punch, float duration, int vibrato, float elasticity) {

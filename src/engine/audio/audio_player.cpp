@@ -57,8 +57,6 @@ bool AudioPlayer::Open() {
   return true;
 }
 
-bool AudioPlayer::Silent() { return !Open(); }
-
 std::filesystem::path AudioPlayer::Find(std::string_view path) {
   for (const char* extension : {".ogg", ".wav", ""}) {
     std::filesystem::path file = root / (std::string(path) + extension);

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-typedef struct _Mix_Music Mix_Music;
+// SDL_mixer's own names, declared here so that this header needs none of SDL's.
+using Mix_Music = struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier)
 struct Mix_Chunk;
 
 namespace lk {
@@ -27,7 +28,6 @@ class AudioPlayer {
   const std::string& CurrentMusic() const { return musicPath; }
   // Plays an effect once at a volume from 0 to 1 on a free channel, without cutting off the others.
   void PlayEffect(std::string_view path, float volume = 1.0f);
-  bool Silent();
   int EffectsStarted() const { return effectsStarted; }
 
  private:

@@ -13,7 +13,7 @@ double Clocks::RealTime() const { return source.RealSeconds() - startReal; }
 std::int64_t Clocks::WallMs() const { return source.WallMs(); }
 
 int Clocks::UtcOffsetSeconds(std::int64_t unixMs) {
-  const std::time_t seconds = static_cast<std::time_t>(unixMs / 1000);
+  const auto seconds = static_cast<std::time_t>(unixMs / 1000);
   std::tm local{};
   localtime_r(&seconds, &local);
   return static_cast<int>(local.tm_gmtoff);

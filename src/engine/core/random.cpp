@@ -37,7 +37,7 @@ int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) {
     return min;
   }
-  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
   // Rejection keeps every value equally likely.
   const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   std::uint64_t x = Next();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace lk {
@@ -20,7 +21,7 @@ class Random {
   double Value();
 
  private:
-  std::uint64_t state[4];
+  std::array<std::uint64_t, 4> state{};
 };
 
 }  // namespace lk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace lk {
@@ -27,10 +28,8 @@ class ManualTimeSource final : public TimeSource {
  public:
   explicit ManualTimeSource(std::int64_t startWallMs) : wallMs(startWallMs) {}
   double RealSeconds() const override { return real; }
-  std::int64_t WallMs() const override { return wallMs + static_cast<std::int64_t>(real * 1000.0 + 0.5); }
+  std::int64_t WallMs() const override { return wallMs + static_cast<std::int64_t>(std::llround(real * 1000.0)); }
   void Advance(double seconds) { real += seconds; }
-  // Moves the wall clock alone, as a changed system time would.
-  void JumpWall(std::int64_t ms) { wallMs += ms; }
 
  private:
   double real = 0.0;

@@ -112,10 +112,10 @@ class Event {
     bool operator==(const MethodKey& other) const { return std::memcmp(bytes, other.bytes, sizeof bytes) == 0; }
   };
   struct Entry {
-    const void* owner;
+    const void* owner = nullptr;
     MethodKey method;
     Callback callback;
-    bool alive;
+    bool alive = true;
   };
 
   template <class M>

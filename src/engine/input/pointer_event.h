@@ -23,7 +23,6 @@ struct PointerEvent {
   bool eligibleForClick = true;
 
   glm::vec2 ScreenPosition() const { return position + kCanvasSize * 0.5f; }
-  glm::vec2 PressScreenPosition() const { return pressPosition + kCanvasSize * 0.5f; }
 };
 
 // A component that wants the pointer implements one or more of these. The press, the click and the drag each

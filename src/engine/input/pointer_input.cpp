@@ -15,7 +15,8 @@ namespace {
 template <class I, class F>
 bool SendTo(Node& node, F&& call, const char* what) {
   bool sent = false;
-  for (std::size_t i = 0; i < node.Components().size(); ++i) {
+  // By index: a handler may add a component to the node.
+  for (std::size_t i = 0; i < node.Components().size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component* component = node.Components()[i].get();
     if (auto* handler = dynamic_cast<I*>(component); handler != nullptr && component->ActiveAndEnabled()) {
       sent = true;
@@ -87,6 +88,7 @@ std::vector<Collider*> PointerInput::HitColliders(glm::vec2 worldPoint) {
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Collider*> result;
+  result.reserve(found.size());
   for (const auto& [z, collider] : found) result.push_back(collider);
   return result;
 }

@@ -31,10 +31,10 @@ class PointerInput {
   explicit PointerInput(World& world);
 
   // Raw input, in world pixels.
-  void Press(glm::vec2 position);
-  void Move(glm::vec2 position);
-  void Release(glm::vec2 position);
-  void Scroll(glm::vec2 position, glm::vec2 delta);
+  void Press(glm::vec2 at);
+  void Move(glm::vec2 at);
+  void Release(glm::vec2 at);
+  void Scroll(glm::vec2 at, glm::vec2 delta);
   void Back();
   enum class EditKey { BACKSPACE, ENTER };
   void PressEditKey(EditKey key);

@@ -39,10 +39,17 @@ struct HttpClient::Transfer {
   }
 };
 
-HttpClient::HttpClient() {
+namespace {
+
+// The library's global state comes first; the multi handle needs it.
+CURLM* StartCurl() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi = curl_multi_init();
+  return curl_multi_init();
 }
+
+}  // namespace
+
+HttpClient::HttpClient() : multi(StartCurl()) {}
 
 HttpClient::~HttpClient() {
   for (auto& transfer : transfers) {
@@ -78,7 +85,9 @@ HttpClient::RequestId HttpClient::Send(const Object& owner, HttpRequest request,
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
   }
   for (const auto& [name, value] : r.headers) {
-    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    std::string line = name;
+    line.append(": ").append(value);
+    transfer->headers = curl_slist_append(transfer->headers, line.c_str());
   }
   if (transfer->headers != nullptr) {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);

@@ -25,7 +25,6 @@ struct HttpResponse {
   int status = 0;  // 0 when no answer came (refused, timed out, cancelled)
   std::string body;
   std::string error;
-  bool Ok() const { return status >= 200 && status < 300; }
 };
 
 // What left the game, for playtest's `requests`.

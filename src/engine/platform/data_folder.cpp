@@ -27,7 +27,7 @@ DataFolder::DataFolder(std::filesystem::path folder) : path(std::move(folder)) {
     throw StartupError("The data folder " + path.string() + " cannot be created.");
   }
   const std::filesystem::path lockFile = path / "lock";
-  lockFd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  lockFd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);  // NOLINT(*-vararg): POSIX's own
   if (lockFd < 0) {
     throw StartupError("The data folder " + path.string() + " cannot be written.");
   }
@@ -38,7 +38,7 @@ DataFolder::DataFolder(std::filesystem::path folder) : path(std::move(folder)) {
   }
   // A write test: a folder we may lock but not fill is as bad as none.
   const std::filesystem::path probe = path / ".write-test";
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);  // NOLINT(*-vararg)
   if (fd < 0 || ::write(fd, "ok", 2) != 2) {
     if (fd >= 0) ::close(fd);
     throw StartupError("The data folder " + path.string() + " cannot be written.");

@@ -16,7 +16,7 @@ std::string Device::LanguageTag() {
     return "en";
   }
   locale = locale.substr(0, locale.find_first_of(".@"));
-  const std::string language = locale.substr(0, locale.find('_'));
+  std::string language = locale.substr(0, locale.find('_'));
   const std::string region = locale.find('_') == std::string::npos ? "" : locale.substr(locale.find('_') + 1);
   if (language == "zh") {
     if (region == "TW" || region == "HK" || region == "MO") return "zh-TW";

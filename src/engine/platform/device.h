@@ -10,7 +10,6 @@ class Device {
   // The language of the user's locale as a tag such as "zh-TW", "zh-CN", "en", "ja" or "ko" (from LC_ALL,
   // LC_MESSAGES or LANG); "en" when none is set.
   static std::string LanguageTag();
-  static std::string Model() { return "desktop"; }
 };
 
 }  // namespace lk

@@ -15,8 +15,9 @@ class DriverAllocations {
   DriverAllocations() { __lsan_disable(); }
   ~DriverAllocations() { __lsan_enable(); }
 #else
-  DriverAllocations() {}
-  ~DriverAllocations() {}  // NOLINT(modernize-use-equals-default): a plain scope guard, never "unused"
+  // User-provided, so that a guard is never an "unused variable" in this build.
+  DriverAllocations() {}   // NOLINT(modernize-use-equals-default)
+  ~DriverAllocations() {}  // NOLINT(modernize-use-equals-default)
 #endif
   DriverAllocations(const DriverAllocations&) = delete;
   DriverAllocations& operator=(const DriverAllocations&) = delete;

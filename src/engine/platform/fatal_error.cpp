@@ -8,7 +8,7 @@
 namespace lk {
 
 void ShowFatalError(const std::string& sentence) {
-  std::fprintf(stderr, "lantern-kitchen: %s\n", sentence.c_str());
+  std::fputs(("lantern-kitchen: " + sentence + "\n").c_str(), stderr);
   std::fflush(stderr);
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const bool headless = driver != nullptr && std::string(driver) == "offscreen";

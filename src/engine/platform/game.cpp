@@ -43,8 +43,6 @@ std::unique_ptr<Game> Game::Create(const GameContext& context) {
   return registry.rbegin()->second.factory(context);
 }
 
-std::string Game::ChosenName() { return Registry().empty() ? "" : Registry().rbegin()->second.name; }
-
 SceneGame::SceneGame(const GameContext& context, std::string sceneName)
     : engine(std::make_unique<Engine>(context.time, context.assetRoot, context.seed)), scene(std::move(sceneName)) {
   if (scene.ends_with(".xml")) {

@@ -40,7 +40,6 @@ class Game {
   static bool Register(std::string name, int rank, Factory factory);
   // The registered game of the highest rank.
   static std::unique_ptr<Game> Create(const GameContext& context);
-  static std::string ChosenName();
 };
 
 // The engine's own game: it plays the scene "scenes/first" (or another given in LK_FIRST_SCENE), so that the

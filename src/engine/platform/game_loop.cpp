@@ -29,7 +29,7 @@ void GameLoop::Run() {
   if (engine.GetRenderer() == nullptr) {
     engine.AttachRenderer(std::make_unique<Renderer>(window.RendererHandle(), engine.GetAssets()));
   }
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   while (!engine.QuitRequested()) {
     if (gSignalled) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/startup_error.h"
@@ -42,12 +43,12 @@ void Settings::Apply(const std::string& json, const std::string& name) {
       if (key != names[i]) continue;
       known = true;
       if (!value.is_string()) {
-        throw StartupError("The setting \"" + key + "\" in " + name + " must be a text.");
+        throw StartupError(fmt::format("The setting \"{}\" in {} must be a text.", key, name));
       }
       *fields[i] = value.get<std::string>();
     }
     if (!known) {
-      throw StartupError("The settings file " + name + " has an unknown setting \"" + key + "\".");
+      throw StartupError(fmt::format("The settings file {} has an unknown setting \"{}\".", name, key));
     }
   }
 }

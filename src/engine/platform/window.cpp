@@ -31,6 +31,31 @@ bool NoDisplayServer() {
   return !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("XDG_RUNTIME_DIR");
 }
 
+// How a point of the window maps to the canvas: the output's pixels to a window point (HiDPI), and the
+// letterbox's offset and scale as last drawn.
+struct CanvasMapping {
+  glm::vec2 density{1.0f};
+  glm::vec2 offset{0.0f};
+  float scale = 1.0f;
+};
+
+CanvasMapping MappingOf(SDL_Window* window, SDL_Renderer* renderer, const Renderer* drawn) {
+  int windowW = 1;
+  int windowH = 1;
+  int outputW = 1;
+  int outputH = 1;
+  SDL_GetWindowSize(window, &windowW, &windowH);
+  SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+  CanvasMapping m;
+  m.density = {static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW)),
+               static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH))};
+  if (drawn != nullptr) {
+    m.offset = drawn->CanvasOffset();
+    m.scale = drawn->CanvasScale();
+  }
+  return m;
+}
+
 }  // namespace
 
 Window::Window(const Options& options) {
@@ -56,7 +81,8 @@ Window::Window(const Options& options) {
   SDL_Rect usable;
   if (!options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     height = std::clamp(usable.h - kScreenMargin, 400, static_cast<int>(kCanvasSize.y));
-    height = std::min(height, static_cast<int>((usable.w - kScreenMargin) * kCanvasSize.y / kCanvasSize.x));
+    height = std::min(height,
+                      static_cast<int>(static_cast<float>(usable.w - kScreenMargin) * kCanvasSize.y / kCanvasSize.x));
   }
   const int width = static_cast<int>(static_cast<float>(height) * kCanvasSize.x / kCanvasSize.y);
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -99,42 +125,16 @@ glm::vec2 Window::Size() const {
 }
 
 glm::vec2 Window::ToWorld(int x, int y, const Renderer* drawn) const {
-  int windowW = 1;
-  int windowH = 1;
-  int outputW = 1;
-  int outputH = 1;
-  SDL_GetWindowSize(window, &windowW, &windowH);
-  SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-  const float ratioX = static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW));
-  const float ratioY = static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH));
-  glm::vec2 offset{0.0f};
-  float scale = 1.0f;
-  if (drawn != nullptr) {
-    offset = drawn->CanvasOffset();
-    scale = drawn->CanvasScale();
-  }
-  const glm::vec2 canvas = (glm::vec2(static_cast<float>(x) * ratioX, static_cast<float>(y) * ratioY) - offset) / scale;
+  const CanvasMapping m = MappingOf(window, renderer, drawn);
+  const glm::vec2 canvas = (glm::vec2(static_cast<float>(x), static_cast<float>(y)) * m.density - m.offset) / m.scale;
   return {canvas.x - kCanvasSize.x * 0.5f, kCanvasSize.y * 0.5f - canvas.y};
 }
 
 glm::vec2 Window::ToWindow(glm::vec2 world, const Renderer* drawn) const {
-  int windowW = 1;
-  int windowH = 1;
-  int outputW = 1;
-  int outputH = 1;
-  SDL_GetWindowSize(window, &windowW, &windowH);
-  SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-  const float ratioX = static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW));
-  const float ratioY = static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH));
-  glm::vec2 offset{0.0f};
-  float scale = 1.0f;
-  if (drawn != nullptr) {
-    offset = drawn->CanvasOffset();
-    scale = drawn->CanvasScale();
-  }
+  const CanvasMapping m = MappingOf(window, renderer, drawn);
   const glm::vec2 canvas{world.x + kCanvasSize.x * 0.5f, kCanvasSize.y * 0.5f - world.y};
-  const glm::vec2 output = canvas * scale + offset;
-  return {output.x / std::max(ratioX, 0.0001f), output.y / std::max(ratioY, 0.0001f)};
+  const glm::vec2 output = canvas * m.scale + m.offset;
+  return {output.x / std::max(m.density.x, 0.0001f), output.y / std::max(m.density.y, 0.0001f)};
 }
 
 void Window::SyncTextInput(const std::optional<Rect>& area, const Renderer* drawn) {

@@ -30,8 +30,9 @@ std::optional<Color> Color::Parse(std::string_view text) {
     }
   }
   auto pair = [&](int i) { return static_cast<float>(digits[i] * 16 + digits[i + 1]) / 255.0f; };
+  auto pair3 = [&](int i) { return static_cast<float>(digits[i] * 17) / 255.0f; };  // #abc is #aabbcc
   switch (text.size()) {
-    case 3: return Color{digits[0] * 17 / 255.0f, digits[1] * 17 / 255.0f, digits[2] * 17 / 255.0f, 1.0f};
+    case 3: return Color{pair3(0), pair3(1), pair3(2), 1.0f};
     case 6: return Color{pair(0), pair(2), pair(4), 1.0f};
     case 8: return Color{pair(0), pair(2), pair(4), pair(6)};
     default: return std::nullopt;

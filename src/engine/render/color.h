@@ -14,7 +14,6 @@ struct Color {
   float a = 1.0f;
 
   static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
-  static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
   static constexpr Color Clear() { return {1.0f, 1.0f, 1.0f, 0.0f}; }
   // "#rgb", "#rrggbb" or "#rrggbbaa"; nothing when the text is not one of these.
   static std::optional<Color> Parse(std::string_view text);

@@ -30,7 +30,7 @@ class DrawList {
     float u, v;
   };
 
-  void Begin(Assets& assets, glm::vec2 offset, float scale);
+  void Begin(Assets& value, glm::vec2 outputOffset, float outputScale);
   Assets& GetAssets() const { return *assets; }
   // Output pixels per canvas pixel; text is rasterised at this size to stay sharp.
   float Scale() const { return scale; }

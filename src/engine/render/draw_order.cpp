@@ -46,6 +46,7 @@ void DrawOrder::Visit(Node& node, int layer, int order, int clip, float alpha) {
   }
   for (const auto& component : node.Components()) {
     if (component->IsGraphic() && component->Enabled()) {
+      // NOLINTNEXTLINE(*-static-cast-downcast): IsGraphic said so, and this runs for every graphic every frame.
       items.push_back({static_cast<Graphic*>(component.get()), layer, order, sequence++, clip, alpha});
     }
   }

@@ -29,7 +29,7 @@ struct UvRect {
 };
 
 UvRect UvOf(const Sprite& sprite, const Texture* texture) {
-  UvRect uv;
+  UvRect uv{};
   SpriteDrawing::Uv(sprite, *texture, uv.min, uv.max);
   return uv;
 }

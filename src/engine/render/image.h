@@ -44,11 +44,11 @@ class Image : public Graphic {
 
  private:
   const Sprite& CurrentSprite(DrawList& list);
-  void DrawSimple(DrawList& list, const Texture* texture, const Sprite& sprite, Color tint, BlendMode blend);
-  void DrawSliced(DrawList& list, const Texture* texture, const Sprite& sprite, Color tint, BlendMode blend);
-  void DrawSlicedIn(DrawList& list, const Texture* texture, const Sprite& sprite, const Rect& rect, Color tint,
+  void DrawSimple(DrawList& list, const Texture* texture, const Sprite& current, Color tint, BlendMode blend);
+  void DrawSliced(DrawList& list, const Texture* texture, const Sprite& current, Color tint, BlendMode blend);
+  void DrawSlicedIn(DrawList& list, const Texture* texture, const Sprite& current, const Rect& rect, Color tint,
                     BlendMode blend);
-  void DrawFilled(DrawList& list, const Texture* texture, const Sprite& sprite, Color tint, BlendMode blend);
+  void DrawFilled(DrawList& list, const Texture* texture, const Sprite& current, Color tint, BlendMode blend);
   float FlashIntensity() const;
 
   std::string spriteName;

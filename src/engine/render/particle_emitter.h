@@ -25,7 +25,6 @@ class ParticleEmitter : public Graphic {
   // Stops emitting; the copies in flight live out their lives.
   void StopEmitting() { emitting = false; }
   void Burst(int count);
-  std::size_t Alive() const { return particles.size(); }
   bool Emitting() const { return emitting; }
   // The longest a copy can live, for removing an effect once it has died down.
   float MaxLifetime() const { return lifetime.y; }

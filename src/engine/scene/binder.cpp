@@ -1,5 +1,6 @@
 #include "engine/scene/binder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
@@ -58,12 +59,7 @@ bool Binder::Has(std::string_view attribute) const {
   if (attributes == nullptr) {
     return false;
   }
-  for (const Attribute& a : *attributes) {
-    if (a.name == attribute) {
-      return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(*attributes, [attribute](const Attribute& a) { return a.name == attribute; });
 }
 
 void Binder::Fail(const std::string& message) const {
@@ -112,7 +108,7 @@ bool Binder::Field(std::string_view attribute, float& out) const {
 }
 
 bool Binder::Field(std::string_view attribute, double& out) const {
-  float value = static_cast<float>(out);
+  auto value = static_cast<float>(out);
   if (!Field(attribute, value)) return false;
   out = value;
   return true;

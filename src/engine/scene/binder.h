@@ -41,6 +41,18 @@ class Binder {
   void Optional(std::string_view name, Handle<T>& out) const {
     out = Resolve<T>(name, false);
   }
+  // The numbered nodes `prefix`0, `prefix`1, ... up to the first that is missing, or their components of type T.
+  template <class T>
+  void Series(std::string_view prefix, std::vector<Handle<T>>& out) const {
+    for (int i = 0;; ++i) {
+      Handle<T> item;
+      Optional(std::string(prefix) + std::to_string(i), item);
+      if (!item) {
+        return;
+      }
+      out.push_back(item);
+    }
+  }
 
   // Reads an attribute of this node into a field; false when it is absent.
   bool Field(std::string_view attribute, bool& out) const;

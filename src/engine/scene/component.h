@@ -37,7 +37,6 @@ class Component : public Object {
   void SetEnabled(bool value);
   bool ActiveAndEnabled() const;
   bool Started() const { return started; }
-  bool Awoken() const { return awoken; }
   // Queues this component (only) for removal at the end of the frame.
   void Destroy();
   bool DestroyQueued() const { return destroyQueued; }

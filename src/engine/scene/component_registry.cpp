@@ -36,8 +36,6 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
   return it == factories.end() ? nullptr : it->second();
 }
 
-bool ComponentRegistry::Known(std::string_view name) { return Factories().contains(name); }
-
 std::vector<std::string> ComponentRegistry::Names() {
   std::vector<std::string> names;
   for (const auto& [name, factory] : Factories()) {

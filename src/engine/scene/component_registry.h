@@ -18,7 +18,6 @@ class ComponentRegistry {
   static bool Register(std::string_view name, Factory factory);
   // Null when no type of that name is registered.
   static std::unique_ptr<Component> Create(std::string_view name);
-  static bool Known(std::string_view name);
   static std::vector<std::string> Names();
 };
 

@@ -37,9 +37,6 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
   if (ref.world != world) {
     ref.SetWorldRecursive(world);
   }
-  if (world != nullptr) {
-    world->TouchStructure();
-  }
   NotifyChildrenChanged();
   for (const auto& component : ref.components) {
     component->OnParentChanged();
@@ -121,9 +118,6 @@ void Node::SetSiblingIndex(std::size_t index) {
   std::unique_ptr<Node> self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
-  if (world != nullptr) {
-    world->TouchStructure();
-  }
   parent->NotifyChildrenChanged();
 }
 
@@ -142,7 +136,8 @@ Node* Node::Find(std::string_view path) const {
     at = next;
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }
-  return const_cast<Node*>(at);
+  // The tree is handed out whether the search starts from a const node or not, as its children already are.
+  return const_cast<Node*>(at);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
 }
 
 Node* Node::FindDeep(std::string_view childName) const {
@@ -178,9 +173,6 @@ void Node::SetActive(bool value) {
     return;
   }
   activeSelf = value;
-  if (world != nullptr) {
-    world->TouchStructure();
-  }
   UpdateActivity(parent != nullptr ? parent->activeInHierarchy : world != nullptr);
 }
 
@@ -203,7 +195,8 @@ void Node::UpdateActivity(bool parentActive) {
       return;  // a callback switched this node again; that call finished the job
     }
   }
-  for (std::size_t i = 0; i < children.size(); ++i) {
+  // By index: a child that wakes may add children to this node.
+  for (std::size_t i = 0; i < children.size(); ++i) {  // NOLINT(modernize-loop-convert)
     children[i]->UpdateActivity(activeInHierarchy);
   }
 }
@@ -443,19 +436,6 @@ void Node::SetSortingOrder(int order) {
     sortingLayer = SortingLayer();
   }
   sortingOrder = order;
-}
-
-void Node::ClearSorting() {
-  sortingLayer = -1;
-  sortingOrder = 0;
-}
-
-float Node::WorldAlpha() const {
-  float result = 1.0f;
-  for (const Node* at = this; at != nullptr; at = at->parent) {
-    result *= at->alpha;
-  }
-  return result;
 }
 
 // -- Components --

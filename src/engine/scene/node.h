@@ -98,10 +98,8 @@ class Node final : public Object {
   void SetSorting(int layer, int order);
   void SetSortingLayer(std::string_view layerName);
   void SetSortingOrder(int order);
-  void ClearSorting();
   float Alpha() const { return alpha; }
   void SetAlpha(float value) { alpha = value; }
-  float WorldAlpha() const;
 
   // -- Components --
   template <class T, class... Args>

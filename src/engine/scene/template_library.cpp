@@ -237,7 +237,8 @@ const TemplateLibrary::Blueprint& TemplateLibrary::Load(std::string_view path) {
   return Parse(std::string(path), ReadFile(file), file.string());
 }
 
-const TemplateLibrary::Blueprint& TemplateLibrary::Parse(std::string key, std::string text, std::string fileName) {
+const TemplateLibrary::Blueprint& TemplateLibrary::Parse(const std::string& key, std::string text,
+                                                         std::string fileName) {
   if (std::find(loading.begin(), loading.end(), key) != loading.end()) {
     throw TemplateError(fileName + ": includes itself");
   }

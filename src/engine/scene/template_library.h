@@ -48,13 +48,12 @@ class TemplateLibrary {
   bool Exists(std::string_view path) const;
   std::filesystem::path FileOf(std::string_view path) const;
 
- public:
   // One element with its includes and style laid under it, ready to build.
   struct Blueprint;
 
  private:
   const Blueprint& Load(std::string_view path);
-  const Blueprint& Parse(std::string key, std::string text, std::string fileName);
+  const Blueprint& Parse(const std::string& key, std::string text, std::string fileName);
   void LoadStyles();
   Node& Build(const Blueprint& blueprint, Node& parent);
 

@@ -142,7 +142,7 @@ void World::RunList(int kind, float deltaTime) {
 
 void World::RunPendingStarts() {
   // Starts may create more components; those start in this same pass.
-  for (std::size_t i = 0; i < pendingStarts.size(); ++i) {
+  for (std::size_t i = 0; i < pendingStarts.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component* component = pendingStarts[i];
     if (component == nullptr) {
       continue;
@@ -170,13 +170,13 @@ void World::QueueDestroy(Component& component) { destroyComponents.emplace_back(
 
 void World::FlushDestroyed() {
   // OnDestroy may destroy more; those go in this same pass.
-  for (std::size_t i = 0; i < destroyComponents.size(); ++i) {
+  for (std::size_t i = 0; i < destroyComponents.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (Component* component = destroyComponents[i].Get()) {
       DestroyComponentNow(*component);
     }
   }
   destroyComponents.clear();
-  for (std::size_t i = 0; i < destroyNodes.size(); ++i) {
+  for (std::size_t i = 0; i < destroyNodes.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (Node* node = destroyNodes[i].Get()) {
       DestroyNow(*node);
     }
@@ -199,20 +199,19 @@ void World::DestroyNow(Node& node) {
   node.destroyQueued = true;
   node.UpdateActivity(false);
   RunDestroyCallbacks(node);
-  TouchStructure();
   std::unique_ptr<Node> gone = node.DetachFromParent();
   gone.reset();
 }
 
 void World::RunDestroyCallbacks(Node& node) {
-  for (std::size_t i = 0; i < node.components.size(); ++i) {
+  for (std::size_t i = 0; i < node.components.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component& component = *node.components[i];
     if (component.awoken && !component.destroyQueued) {
       component.destroyQueued = true;
       Fault::Guard([&] { return Where("OnDestroy", component); }, [&] { component.OnDestroy(); });
     }
   }
-  for (std::size_t i = 0; i < node.children.size(); ++i) {
+  for (std::size_t i = 0; i < node.children.size(); ++i) {  // NOLINT(modernize-loop-convert)
     node.children[i]->destroyQueued = true;
     RunDestroyCallbacks(*node.children[i]);
   }
@@ -242,7 +241,5 @@ std::size_t World::NodeCount() const {
   CountNodes(*persistentRoot, count);
   return count;
 }
-
-std::size_t World::UpdateCount() const { return updateLists[0].size() + updateLists[1].size() + updateLists[2].size(); }
 
 }  // namespace lk

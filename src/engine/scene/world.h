@@ -36,13 +36,9 @@ class World {
   // Replaces the scene at the end of the frame: the old scene is destroyed, then `build` fills the new root.
   // All of the new scene wakes inside `build`, before any of it starts.
   void LoadScene(std::function<void(Node& sceneRoot)> build);
-  bool SceneLoadPending() const { return static_cast<bool>(pendingLoad); }
   void ApplySceneLoad();
 
   std::size_t NodeCount() const;
-  std::size_t UpdateCount() const;
-  // Grows whenever a node is added, removed, moved, activated or deactivated; caches compare it.
-  std::uint64_t StructureVersion() const { return structureVersion; }
 
  private:
   friend class Node;
@@ -58,7 +54,6 @@ class World {
   void DestroyComponentNow(Component& component);
   void RunDestroyCallbacks(Node& node);
   void RunList(int kind, float deltaTime);
-  void TouchStructure() { ++structureVersion; }
 
   std::unique_ptr<Node> sceneRoot;
   std::unique_ptr<Node> persistentRoot;
@@ -68,7 +63,6 @@ class World {
   std::vector<Handle<Node>> destroyNodes;
   std::vector<Handle<Component>> destroyComponents;
   std::function<void(Node&)> pendingLoad;
-  std::uint64_t structureVersion = 0;
 };
 
 }  // namespace lk

@@ -114,7 +114,10 @@ float FontLibrary::Advance(int pixelSize, char32_t c) {
   int advance = 0;
   TTF_Font* font = Font(pixelSize, 0);
   if (font != nullptr) {
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY, &advance) != 0) {
       advance = 0;
     }
@@ -138,11 +141,6 @@ FontLibrary::Metrics FontLibrary::LineMetrics(int pixelSize) {
     return {static_cast<float>(pixelSize), static_cast<float>(pixelSize)};
   }
   return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontHeight(font))};
-}
-
-bool FontLibrary::HasGlyph(char32_t c) {
-  TTF_Font* font = Font(32, 0);
-  return font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
 }
 
 void FontLibrary::SetRenderer(SDL_Renderer* value) {

@@ -10,7 +10,8 @@
 #include <glm/vec2.hpp>
 
 struct SDL_Renderer;
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own name, declared here so that this header needs none of SDL's.
+using TTF_Font = struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace lk {
 
@@ -46,9 +47,7 @@ class FontLibrary {
   Metrics LineMetrics(int pixelSize);
   // The glyph rasterised at a size with an outline of `outline` pixels; null texture without a renderer.
   const Glyph& GetGlyph(int pixelSize, int outline, char32_t c);
-  bool HasGlyph(char32_t c);
-  void SetRenderer(SDL_Renderer* renderer);
-  std::size_t CachedGlyphs() const { return glyphs.size(); }
+  void SetRenderer(SDL_Renderer* value);
 
  private:
   struct Page;

@@ -27,6 +27,30 @@ bool IsClosingPunctuation(char32_t c) {
 
 FontLibrary* Fonts() { return Engine::INSTANCE != nullptr ? &Engine::INSTANCE->GetAssets().Fonts() : nullptr; }
 
+// The width of a line cut at an overflow, its trailing spaces left out: from the glyphs kept for it...
+template <class Glyphs>
+float KeptLineWidth(FontLibrary& fonts, int size, const Glyphs& glyphs, std::size_t lineStart) {
+  float width = 0.0f;
+  for (std::size_t g = lineStart; g < glyphs.size(); ++g) {
+    if (glyphs[g].c != U' ') width = std::max(width, glyphs[g].x + fonts.Advance(size, glyphs[g].c));
+  }
+  return width;
+}
+
+// ...or measured again from its characters when no glyphs are kept.
+template <class Chars>
+float MeasuredLineWidth(FontLibrary& fonts, int size, const Chars& chars, std::size_t from, std::size_t to) {
+  float width = 0.0f;
+  float at = 0.0f;
+  char32_t previous = 0;
+  for (std::size_t k = from; k < to; ++k) {
+    at += fonts.Advance(size, chars[k].c) + fonts.Kerning(size, previous, chars[k].c);
+    previous = chars[k].c;
+    if (chars[k].c != U' ') width = at;
+  }
+  return width;
+}
+
 }  // namespace
 
 void Label::SetText(std::string_view value) {
@@ -157,22 +181,11 @@ float Label::Wrap(int size, float width, bool record) {
     if (wrap && width > 0.0f && x + advance > width + 0.5f && i > lineStartChar) {
       std::size_t cut = breakAt != std::string::npos && breakAt > lineStartChar ? breakAt : i;
       // Drop the glyphs from the cut and start the next line there.
-      float lineWidth = 0.0f;
       if (record) {
         glyphs.resize(std::min(glyphs.size(), lineStart + (cut - lineStartChar)));
-        for (std::size_t g = lineStart; g < glyphs.size(); ++g) {
-          if (glyphs[g].c != U' ') lineWidth = std::max(lineWidth, glyphs[g].x + fonts->Advance(size, glyphs[g].c));
-        }
-      } else {
-        float at = 0.0f;
-        char32_t prev = 0;
-        for (std::size_t k = lineStartChar; k < cut; ++k) {
-          at += fonts->Advance(size, chars[k].c) + fonts->Kerning(size, prev, chars[k].c);
-          prev = chars[k].c;
-          if (chars[k].c != U' ') lineWidth = at;
-        }
       }
-      finishLine(lineWidth);
+      finishLine(record ? KeptLineWidth(*fonts, size, glyphs, lineStart)
+                        : MeasuredLineWidth(*fonts, size, chars, lineStartChar, cut));
       x = 0.0f;
       previous = 0;
       i = cut;

@@ -29,7 +29,7 @@ class Label : public Graphic {
   int FontSize() const { return fontSize; }
   void SetAlignment(HAlign h, VAlign v);
   void SetWrap(bool value);
-  void SetOutline(Color outlineColor, float width);
+  void SetOutline(Color value, float width);
   void SetBestFit(bool enabled, int minSize, int maxSize);
   void SetRichText(bool value);
   void SetLineSpacing(float value);

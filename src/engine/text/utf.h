@@ -12,7 +12,7 @@ namespace lk {
 class Utf {
  public:
   static std::vector<char32_t> Decode(std::string_view text);
-  static void Append(std::string& out, char32_t codepoint);
+  static void Append(std::string& out, char32_t cp);
   static std::string Encode(const std::vector<char32_t>& codepoints);
   static std::size_t Utf16Length(std::string_view text);
   // The characters from 16-bit unit `start`, `count` units long (to the end when count is npos); a pair is

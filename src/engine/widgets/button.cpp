@@ -20,7 +20,7 @@ constexpr float kDisabledGrey = 0.55f;
 void Tint(Node& node, bool grey) {
   for (const auto& component : node.Components()) {
     if (component->IsGraphic()) {
-      auto* graphic = static_cast<Graphic*>(component.get());
+      auto* graphic = static_cast<Graphic*>(component.get());  // NOLINT(*-static-cast-downcast): IsGraphic said so
       Color c = graphic->GetColor();
       const float f = grey ? kDisabledGrey : 1.0f / kDisabledGrey;
       graphic->SetColor({c.r * f, c.g * f, c.b * f, c.a});

@@ -32,7 +32,6 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
   Event<> onClick;
 
  private:
-  void ApplyTint();
   void Unpress();
 
   bool interactable = true;

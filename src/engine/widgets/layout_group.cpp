@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/engine.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/component_registry.h"
@@ -46,6 +47,17 @@ void LayoutGroup::LateUpdate(float) {
   if (dirty) {
     Rebuild();
   }
+}
+
+void LayoutGroup::RebuildAfter(double seconds) {
+  Scheduler& scheduler = Engine::Get().GetScheduler();
+  if (pendingRebuild != 0) {
+    scheduler.Cancel(pendingRebuild);
+  }
+  pendingRebuild = scheduler.Delay(*this, seconds, [this] {
+    pendingRebuild = 0;
+    Rebuild();
+  });
 }
 
 void LayoutGroup::Rebuild() {

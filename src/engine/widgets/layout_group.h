@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/scheduler.h"
 #include "engine/scene/component.h"
 
 namespace lk {
@@ -18,6 +19,9 @@ class LayoutGroup : public Component {
   explicit LayoutGroup(Direction direction) : direction(direction) { WantUpdates(LATE_UPDATE); }
 
   void Rebuild();
+  // Lays out again after `seconds` of game time, once rows that are still arriving have settled; asking again
+  // before then moves it later. The wait dies with the layout.
+  void RebuildAfter(double seconds);
   void SetSpacing(glm::vec2 value) {
     spacing = value;
     dirty = true;
@@ -54,6 +58,7 @@ class LayoutGroup : public Component {
   bool fit = false;
   bool dirty = true;
   bool building = false;
+  TaskId pendingRebuild = 0;
 };
 
 // Children from left to right.

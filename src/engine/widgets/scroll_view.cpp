@@ -72,11 +72,6 @@ glm::vec2 ScrollView::NormalizedPosition() {
   return result;
 }
 
-void ScrollView::SetNormalizedPosition(glm::vec2 value) {
-  SetHorizontalNormalizedPosition(value.x);
-  SetVerticalNormalizedPosition(value.y);
-}
-
 void ScrollView::SetHorizontalNormalizedPosition(float value) {
   Node* c = content.Get();
   if (c == nullptr) return;

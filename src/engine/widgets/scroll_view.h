@@ -32,10 +32,8 @@ class ScrollView : public Component,
 
   Node* Content() const { return content.Get(); }
   glm::vec2 NormalizedPosition();
-  void SetNormalizedPosition(glm::vec2 value);
   void SetHorizontalNormalizedPosition(float value);
   void SetVerticalNormalizedPosition(float value);
-  glm::vec2 Velocity() const { return velocity; }
   void StopMovement() { velocity = glm::vec2(0.0f); }
   bool Horizontal() const { return horizontal; }
   bool Vertical() const { return vertical; }

@@ -13,7 +13,6 @@ class Node;
 class Toggle : public Component, public IPointerClickHandler {
   LK_COMPONENT(Toggle)
  public:
-  bool IsOn() const { return isOn; }
   // Raises onValueChanged when the value changes, unless `notify` is false.
   void SetIsOn(bool value, bool notify = true);
   void OnPointerClick(PointerEvent& event) override;

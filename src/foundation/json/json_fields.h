@@ -21,6 +21,10 @@ struct JsonField {
   Member Owner::*member;
 };
 
+// Spelled out for compilers that do not yet deduce an aggregate's template arguments.
+template <class Owner, class Member>
+JsonField(const char*, Member Owner::*) -> JsonField<Owner, Member>;
+
 template <class T>
 concept JsonRecord = requires {
   T::JsonFields();

@@ -156,7 +156,7 @@ inline Json FloatJson(float value) {
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   double widened = 0;
   std::from_chars(buffer, result.ptr, widened);
-  return Json(widened);
+  return Json(widened);  // NOLINT(modernize-return-braced-init-list): braces would make a list of one
 }
 
 template <class T>
@@ -166,7 +166,7 @@ void Write(Json& out, const T& value, int depth) {
   }
   if constexpr (HasConverter<T>) {
     JsonConverter<T>::Write(out, value);
-  } else if constexpr (std::is_same_v<T, bool>) {
+  } else if constexpr (std::is_same_v<T, bool>) {  // NOLINT(bugprone-branch-clone): before the integers
     out = value;
   } else if constexpr (std::is_enum_v<T>) {
     out = static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(value));
@@ -336,7 +336,7 @@ void ReadInteger(const Json& in, T& out) {
     Json whole = static_cast<std::int64_t>(number);
     ReadInteger(whole, out);
   } else if (in.is_string()) {
-    const std::string& text = in.get_ref<const std::string&>();
+    const auto& text = in.get_ref<const std::string&>();
     T number{};
     const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) {
@@ -357,7 +357,7 @@ void ReadFloat(const Json& in, T& out) {
   } else if (in.is_number()) {
     out = static_cast<T>(in.get<double>());
   } else if (in.is_string()) {
-    const std::string& text = in.get_ref<const std::string&>();
+    const auto& text = in.get_ref<const std::string&>();
     double number = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) {
@@ -425,22 +425,104 @@ void ReadRecord(const Json& in, T& out) {
   }
 }
 
+inline void ReadBool(const Json& in, bool& value) {
+  if (in.is_boolean()) {
+    value = in.get<bool>();
+  } else if (in.is_number_integer()) {
+    value = in.get<std::int64_t>() != 0;
+  } else if (in.is_string() && EqualsIgnoreCase(in.get_ref<const std::string&>(), "true")) {
+    value = true;
+  } else if (in.is_string() && EqualsIgnoreCase(in.get_ref<const std::string&>(), "false")) {
+    value = false;
+  } else {
+    Fail(std::string("expected true or false, found ") + in.type_name());
+  }
+}
+
+inline void ReadText(const Json& in, std::string& value) {
+  if (in.is_string()) {
+    value = in.get_ref<const std::string&>();
+  } else if (in.is_null()) {
+    value.clear();
+  } else if (in.is_primitive()) {
+    value = in.dump();
+  } else {
+    Fail(std::string("expected a text, found ") + in.type_name());
+  }
+}
+
+template <class T>
+void ReadShared(const Json& in, T& value) {
+  using Element = std::remove_const_t<typename T::element_type>;
+  if (in.is_null()) {
+    value.reset();
+    return;
+  }
+  // A new object, so that a record shared with others is never changed in place; it starts as a copy of the
+  // one there, like any record read in place.
+  std::shared_ptr<Element> fresh;
+  if constexpr (std::is_copy_constructible_v<Element>) {
+    fresh = value ? std::make_shared<Element>(*value) : std::make_shared<Element>();
+  } else {
+    fresh = std::make_shared<Element>();
+  }
+  Read(in, *fresh);
+  value = std::move(fresh);
+}
+
+template <class T>
+void ReadList(const Json& in, T& value) {
+  if (in.is_null()) {
+    value.clear();
+    return;
+  }
+  if (!in.is_array()) {
+    Fail(std::string("expected a list, found ") + in.type_name());
+  }
+  std::size_t index = 0;
+  for (const Json& item : in) {
+    auto element = FreshElement<typename T::value_type>();
+    try {
+      Read(item, element);
+    } catch (const std::exception& inner) {
+      Rethrow(inner, "[" + std::to_string(index) + "]");
+    }
+    if constexpr (IsSet<T>::value) {
+      value.insert(std::move(element));
+    } else {
+      value.push_back(std::move(element));
+    }
+    ++index;
+  }
+}
+
+template <class T>
+void ReadMap(const Json& in, T& value) {
+  if (in.is_null()) {
+    value.clear();
+    return;
+  }
+  if (!in.is_object()) {
+    Fail(std::string("expected an object, found ") + in.type_name());
+  }
+  for (auto it = in.begin(); it != in.end(); ++it) {
+    try {
+      auto key = ParseKey<typename T::key_type>(it.key());
+      auto element = FreshElement<typename T::mapped_type>();
+      Read(it.value(), element);
+      value.insert_or_assign(std::move(key), std::move(element));
+    } catch (const std::exception& inner) {
+      Rethrow(inner, "{" + it.key() + "}");
+    }
+  }
+}
+
 template <class T>
 void Read(const Json& in, T& value) {
   if constexpr (HasConverter<T> || HasTextConverter<T>) {
     JsonConverter<T>::Read(in, value);
   } else if constexpr (std::is_same_v<T, bool>) {
-    if (in.is_boolean()) {
-      value = in.get<bool>();
-    } else if (in.is_number_integer()) {
-      value = in.get<std::int64_t>() != 0;
-    } else if (in.is_string() && EqualsIgnoreCase(in.get_ref<const std::string&>(), "true")) {
-      value = true;
-    } else if (in.is_string() && EqualsIgnoreCase(in.get_ref<const std::string&>(), "false")) {
-      value = false;
-    } else {
-      Fail(std::string("expected true or false, found ") + in.type_name());
-    }
+    ReadBool(in, value);
   } else if constexpr (std::is_enum_v<T>) {
     if constexpr (NamedEnum<T>) {
       if (in.is_string() && EnumFromName(in.get_ref<const std::string&>(), value)) {
@@ -455,15 +537,7 @@ void Read(const Json& in, T& value) {
   } else if constexpr (std::is_floating_point_v<T>) {
     ReadFloat(in, value);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (in.is_string()) {
-      value = in.get_ref<const std::string&>();
-    } else if (in.is_null()) {
-      value.clear();
-    } else if (in.is_primitive()) {
-      value = in.dump();
-    } else {
-      Fail(std::string("expected a text, found ") + in.type_name());
-    }
+    ReadText(in, value);
   } else if constexpr (IsOptional<T>::value) {
     if (in.is_null()) {
       value.reset();
@@ -473,62 +547,11 @@ void Read(const Json& in, T& value) {
       value = std::move(inner);
     }
   } else if constexpr (IsSharedPtr<T>::value) {
-    using Element = std::remove_const_t<typename T::element_type>;
-    if (in.is_null()) {
-      value.reset();
-    } else {
-      // A new object, so that a record shared with others is never changed in place; it starts as a copy of the
-      // one there, like any record read in place.
-      std::shared_ptr<Element> fresh;
-      if constexpr (std::is_copy_constructible_v<Element>) {
-        fresh = value ? std::make_shared<Element>(*value) : std::make_shared<Element>();
-      } else {
-        fresh = std::make_shared<Element>();
-      }
-      Read(in, *fresh);
-      value = std::move(fresh);
-    }
+    ReadShared(in, value);
   } else if constexpr (IsSequence<T>::value || IsSet<T>::value) {
-    if (in.is_null()) {
-      value.clear();
-      return;
-    }
-    if (!in.is_array()) {
-      Fail(std::string("expected a list, found ") + in.type_name());
-    }
-    std::size_t index = 0;
-    for (const Json& item : in) {
-      auto element = FreshElement<typename T::value_type>();
-      try {
-        Read(item, element);
-      } catch (const std::exception& inner) {
-        Rethrow(inner, "[" + std::to_string(index) + "]");
-      }
-      if constexpr (IsSet<T>::value) {
-        value.insert(std::move(element));
-      } else {
-        value.push_back(std::move(element));
-      }
-      ++index;
-    }
+    ReadList(in, value);
   } else if constexpr (IsMap<T>::value) {
-    if (in.is_null()) {
-      value.clear();
-      return;
-    }
-    if (!in.is_object()) {
-      Fail(std::string("expected an object, found ") + in.type_name());
-    }
-    for (auto it = in.begin(); it != in.end(); ++it) {
-      try {
-        auto key = ParseKey<typename T::key_type>(it.key());
-        auto element = FreshElement<typename T::mapped_type>();
-        Read(it.value(), element);
-        value.insert_or_assign(std::move(key), std::move(element));
-      } catch (const std::exception& inner) {
-        Rethrow(inner, "{" + it.key() + "}");
-      }
-    }
+    ReadMap(in, value);
   } else if constexpr (JsonRecord<T>) {
     if (in.is_null()) {
       // A record that cannot be replaced (it owns listeners, say) keeps what its constructor gave it.

@@ -27,7 +27,7 @@ class SqliteError : public std::runtime_error {
 class SqliteMgr {
  public:
   struct Param {
-    const char* name;
+    const char* name = nullptr;
     std::optional<std::string> value;  // nothing binds null
   };
 

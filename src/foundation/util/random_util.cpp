@@ -5,43 +5,26 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
-#include "engine/core/static_state.h"
 
 namespace lk {
 namespace {
 
-struct RandomState {
-  std::mt19937 generator{std::random_device{}()};
-  RandomUtil::Source source;
-};
-
-RandomState& State() {
-  static RandomState state;
-  return state;
+std::mt19937& Generator() {
+  static std::mt19937 generator{std::random_device{}()};
+  return generator;
 }
 
-const bool REGISTERED = StaticState::Register([] { State().source = nullptr; });
-
 std::uint32_t NextWord() {
-  RandomState& state = State();
-  if (state.source) {
-    return state.source();
-  }
   if (Engine::INSTANCE != nullptr) {
     return static_cast<std::uint32_t>(Engine::INSTANCE->GetRandom().Next() >> 32);
   }
-  return static_cast<std::uint32_t>(state.generator());
+  return static_cast<std::uint32_t>(Generator()());
 }
 
 }  // namespace
 
-void RandomUtil::SetSource(Source source) {
-  (void)REGISTERED;
-  State().source = std::move(source);
-}
-
 void RandomUtil::Seed(std::uint64_t seed) {
-  State().generator.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
+  Generator().seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
 }
 
 std::uint64_t RandomUtil::NextWord64() { return (static_cast<std::uint64_t>(NextWord()) << 32) | NextWord(); }
@@ -73,7 +56,7 @@ float RandomUtil::RandomInclude(float min, float max) {
 
 float RandomUtil::RandomExclude(float min, float max) {
   const double unit = static_cast<double>(NextWord()) / 4294967296.0;  // [0, 1)
-  const float value = static_cast<float>(min + (static_cast<double>(max) - min) * unit);
+  const auto value = static_cast<float>(min + (static_cast<double>(max) - min) * unit);
   return value >= max && max > min ? std::nextafter(max, min) : value;
 }
 

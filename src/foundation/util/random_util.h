@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,9 +15,6 @@ class RandomUtil {
  public:
   static constexpr const char* RANDOM_STR_TEMPLATE = "ABCDEFGHIJKLMNOPQRSTUWVXYZ0123456789abcdefghijklmnopqrstuvwxyz";
 
-  // A source of uniformly distributed 32-bit words.
-  using Source = std::function<std::uint32_t()>;
-  static void SetSource(Source source);
   // Seeds the generator used without an engine.
   static void Seed(std::uint64_t seed);
 

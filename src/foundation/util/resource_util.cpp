@@ -28,7 +28,7 @@ std::filesystem::path ResourceUtil::Root() {
 }
 
 std::optional<std::filesystem::path> ResourceUtil::Find(const std::string& path) {
-  const std::optional<std::filesystem::path> base = FileUtil::PathInside(Root(), path);
+  std::optional<std::filesystem::path> base = FileUtil::PathInside(Root(), path);
   if (!base) {
     return std::nullopt;
   }

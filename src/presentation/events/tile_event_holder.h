@@ -6,8 +6,8 @@
 
 namespace lk {
 
-struct MergeTileData;
-struct ConveyorTileData;
+class MergeTileData;
+class ConveyorTileData;
 class MergeTile;
 struct DragPos;
 

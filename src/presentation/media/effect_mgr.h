@@ -72,7 +72,7 @@ class EffectMgr : public Component, public SingleInstance<EffectMgr> {
   Handle<Node> harvestViewContent;
   struct Counter {
     Handle<Component> component;
-    IHarvestCounterFx* fx;
+    IHarvestCounterFx* fx = nullptr;
   };
   std::vector<Counter> harvestViewRemoveFxList;
 };

@@ -22,7 +22,7 @@ class ItemHolder {
       : data(std::move(data)),
         width(width),
         height(height),
-        parentTransform(parent),
+        parentTransform(std::move(parent)),
         renderType(std::move(renderType)) {}
   virtual ~ItemHolder() = default;
 

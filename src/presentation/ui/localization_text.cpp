@@ -62,9 +62,4 @@ void LocalizationText::SetLocalizationParamList(const std::vector<LocalizationPa
   Show(state.RenderWithCurrentValue());
 }
 
-void LocalizationText::SetNeedLocalization(bool value) {
-  state.needLocalization = value;
-  Show(state.Render());
-}
-
 }  // namespace lk

@@ -27,8 +27,6 @@ class LocalizationText : public Label {
   // New parameters with the text already looked up.
   void SetNonLocalizationParam(const std::vector<std::string>& params);
   void SetLocalizationParamList(const std::vector<LocalizationParam>& params);
-  // True: the current language; false: always Simplified Chinese.
-  void SetNeedLocalization(bool value);
 
   const std::string& Key() const { return state.key; }
 

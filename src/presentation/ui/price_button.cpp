@@ -36,12 +36,6 @@ void PriceButton::SetPrice(const std::string& currencySprite, std::int64_t amoun
   amountText->SetText(NumUtil::ConvertNumber(amount));
 }
 
-void PriceButton::SetAd(const std::string& key) {
-  currencyIcon->SetSprite(AD_SPRITE);
-  amountText->SetKeyWithParam(key);
-  SetAffordable(true);
-}
-
 void PriceButton::SetAffordable(bool affordable) { amountText->SetColor(affordable ? kAffordable : kTooDear); }
 
 }  // namespace lk

@@ -23,8 +23,6 @@ class PriceButton : public Component {
   static constexpr const char* AD_SPRITE = "texture/ui/ad_icon";
 
   void SetPrice(const std::string& currencySprite, std::int64_t amount);
-  // An advertisement in place of a price, with the text of `key`.
-  void SetAd(const std::string& key);
   void SetAffordable(bool affordable);
 
   Button& GetButton() const;

@@ -184,7 +184,7 @@ void WindowMgr::ShowToast(const std::string& msg, float showTime, float appearTi
   if (msg.empty()) {
     return;
   }
-  if (GameToast* toast = Show<GameToast>()) {
+  if (auto* toast = Show<GameToast>()) {
     toast->ShowToast(msg, showTime, appearTime, disTime);
   }
 }

@@ -58,11 +58,6 @@ void WindowQueue::Clear() {
   windowFunctionList.clear();
 }
 
-void WindowQueue::SetShowingWindow(WindowBase* window) {
-  Unsubscribe();
-  showingWindow = window;
-}
-
 void WindowQueue::Unsubscribe() {
   if (WindowBase* window = showingWindow.Get()) {
     window->onWindowRemove.Remove(this, &WindowQueue::OnWindowRemove);

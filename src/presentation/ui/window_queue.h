@@ -33,7 +33,6 @@ class WindowQueue {
   void Clear();
 
   WindowBase* ShowingWindow() const { return showingWindow.Get(); }
-  void SetShowingWindow(WindowBase* window);
   std::size_t WaitingCount() const { return windowFunctionList.size(); }
   ShowNextWindowMode Mode() const { return mode; }
 

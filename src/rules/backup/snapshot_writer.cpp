@@ -123,6 +123,75 @@ void Write(const AchievementData& achievement, pb::AchievementData& out) {
   }
 }
 
+void Write(const DishInventoryData& entry, pb::DishInventoryData& out) {
+  out.set_dishid(entry.dishId);
+  out.set_num(entry.num);
+}
+
+void Write(const DrinkInventoryData& entry, pb::DrinkInventoryData& out) {
+  out.set_drinkid(entry.drinkId);
+  out.set_num(entry.num);
+}
+
+void Write(const DishStudyData& study, pb::DishStudyData& out) {
+  out.set_dishid(study.dishId);
+  out.set_level(study.level);
+}
+
+void Write(const BankData& bank, pb::BankData& out) {
+  out.set_id(bank.id);
+  out.set_watchtime(bank.watchTime);
+}
+
+void Write(const MaterialData& material, pb::MaterialData& out) {
+  out.set_id(material.id);
+  out.set_number(material.number);
+}
+
+void Write(const FormulaData& formula, pb::FormulaData& out) {
+  out.set_id(formula.id);
+  out.set_number(formula.number);
+}
+
+void Write(const ExploreAreaData& area, pb::ExploreAreaData& out) {
+  out.set_id(area.id);
+  out.set_status(static_cast<pb::ExploreAreaStatusEnum>(Num(area.status)));
+  out.set_type(static_cast<pb::ExploreAreaTypeEnum>(Num(area.type)));
+  out.set_starttime(area.startTime);
+  out.set_usehalf(area.useHalf);
+  if (area.rewardList) {
+    for (const ItemConfig& item : *area.rewardList) {
+      Write(item, *out.add_rewardlist());
+    }
+  }
+}
+
+void Write(const TradeOrderData& order, pb::TradeOrderData& out) {
+  out.set_id(order.id);
+  out.set_title(order.title);
+  out.set_description(order.description);
+  out.set_state(static_cast<pb::TradeOrderStateEnum>(Num(order.state)));
+  out.set_productid(order.productId);
+  out.set_productdetail(order.productDetail);
+  out.set_totalamount(order.totalAmount);
+  out.set_realpayamount(order.realPayAmount);
+  out.set_createtimestampsec(order.createTimestampSec);
+}
+
+void Write(const PropData& prop, pb::PropData& out) {
+  out.set_id(prop.id);
+  out.set_obtaintime(prop.obtainTime);
+  out.set_count(prop.count);
+}
+
+// Appends every record of a list to a repeated message field, in order.
+template <class List, class Repeated>
+void WriteAll(const List& list, Repeated& out) {
+  for (const auto& record : list) {
+    Write(record, *out.Add());
+  }
+}
+
 void WriteTiles(pb::GameDataMessage& message, const TileSvr& svr) {
   for (const auto& tile : svr.GetMergeTileList()) {
     Write(NotNull(tile, "the board's tiles"), *message.add_mergetiledatalist());
@@ -133,11 +202,7 @@ void WriteTiles(pb::GameDataMessage& message, const TileSvr& svr) {
 }
 
 void WriteDishes(pb::GameDataMessage& message, const DishSvr& svr) {
-  for (const DishInventoryData& entry : svr.GetInventoryDataList()) {
-    pb::DishInventoryData& out = *message.add_dishinventorydatalist();
-    out.set_dishid(entry.dishId);
-    out.set_num(entry.num);
-  }
+  WriteAll(svr.GetInventoryDataList(), *message.mutable_dishinventorydatalist());
   for (const auto& [id, level] : svr.GetDishHighestLevelDict()) {
     (*message.mutable_dishhighestlevelmap())[id] = level;
   }
@@ -161,9 +226,7 @@ void WriteScene(pb::GameDataMessage& message, StoreSceneSvr& svr) {
 void WriteGuests(pb::GameDataMessage& message, GuestSvr& svr) {
   const GuestTotalData& guests = svr.GetGuestTotalData();
   pb::GuestTotalData& out = *message.mutable_guesttotaldata();
-  for (const GuestData& guest : guests.guestDataList) {
-    Write(guest, *out.add_guestdatalist());
-  }
+  WriteAll(guests.guestDataList, *out.mutable_guestdatalist());
   for (int hour : guests.specialGuestCreatHour) {
     out.add_specialguestcreathour(hour);
   }
@@ -211,19 +274,7 @@ void WriteExplore(pb::GameDataMessage& message, ExploreSvr& svr) {
   out.set_notgetformulanumber(explore.notGetFormulaNumber);
   out.set_nothappenspecialexplorenumber(explore.notHappenSpecialExploreNumber);
   out.set_alreadyusemusthappenspecialexplore(explore.alreadyUseMustHappenSpecialExplore);
-  for (const ExploreAreaData& area : explore.exploreAreaDataList) {
-    pb::ExploreAreaData& a = *out.add_exploreareadatalist();
-    a.set_id(area.id);
-    a.set_status(static_cast<pb::ExploreAreaStatusEnum>(Num(area.status)));
-    a.set_type(static_cast<pb::ExploreAreaTypeEnum>(Num(area.type)));
-    a.set_starttime(area.startTime);
-    a.set_usehalf(area.useHalf);
-    if (area.rewardList) {
-      for (const ItemConfig& item : *area.rewardList) {
-        Write(item, *a.add_rewardlist());
-      }
-    }
-  }
+  WriteAll(explore.exploreAreaDataList, *out.mutable_exploreareadatalist());
 }
 
 void WriteAchievements(pb::GameDataMessage& message, AchievementSvr& svr) {
@@ -258,31 +309,6 @@ void WriteAchievements(pb::GameDataMessage& message, AchievementSvr& svr) {
   message.mutable_exploreachievementdata()->set_getformulanumber(explore.getFormulaNumber);
 }
 
-void WriteTradeOrders(pb::GameDataMessage& message, const TradeOrderSvr& svr) {
-  for (const TradeOrderData& order : svr.GetTradeOrderDataList()) {
-    pb::TradeOrderData& out = *message.add_tradeorderdatalist();
-    out.set_id(order.id);
-    out.set_title(order.title);
-    out.set_description(order.description);
-    out.set_state(static_cast<pb::TradeOrderStateEnum>(Num(order.state)));
-    out.set_productid(order.productId);
-    out.set_productdetail(order.productDetail);
-    out.set_totalamount(order.totalAmount);
-    out.set_realpayamount(order.realPayAmount);
-    out.set_createtimestampsec(order.createTimestampSec);
-  }
-}
-
-void WriteProps(pb::GameDataMessage& message, PropSvr& svr) {
-  pb::PropTotalData& out = *message.mutable_proptotaldata();
-  for (const PropData& prop : svr.GetPropTotalData().ownPropList) {
-    pb::PropData& p = *out.add_ownproplist();
-    p.set_id(prop.id);
-    p.set_obtaintime(prop.obtainTime);
-    p.set_count(prop.count);
-  }
-}
-
 void WriteBuffs(pb::GameDataMessage& message, BuffSvr& svr) {
   pb::BuffTotalData& out = *message.mutable_bufftotaldata();
   for (const auto& [type, buff] : svr.GetBuffTotalData().buffMap) {
@@ -314,18 +340,10 @@ void SnapshotWriter::Fill(pb::GameDataMessage& message) {
     WriteDishes(message, *svr);
   }
   if (DrinkSvr* svr = DrinkSvr::INSTANCE) {
-    for (const DrinkInventoryData& entry : svr->GetDrinkInventoryDataList()) {
-      pb::DrinkInventoryData& out = *message.add_drinkinventorydatalist();
-      out.set_drinkid(entry.drinkId);
-      out.set_num(entry.num);
-    }
+    WriteAll(svr->GetDrinkInventoryDataList(), *message.mutable_drinkinventorydatalist());
   }
   if (DishStudySvr* svr = DishStudySvr::INSTANCE) {
-    for (const DishStudyData& study : svr->GetList()) {
-      pb::DishStudyData& out = *message.add_dishstudydatalist();
-      out.set_dishid(study.dishId);
-      out.set_level(study.level);
-    }
+    WriteAll(svr->GetList(), *message.mutable_dishstudydatalist());
   }
   if (StoreSceneSvr* svr = StoreSceneSvr::INSTANCE) {
     WriteScene(message, *svr);
@@ -345,11 +363,7 @@ void SnapshotWriter::Fill(pb::GameDataMessage& message) {
     WriteTime(message, *svr);
   }
   if (BankSvr* svr = BankSvr::INSTANCE) {
-    for (const BankData& bank : svr->GetBankDataList()) {
-      pb::BankData& out = *message.add_bankdatalist();
-      out.set_id(bank.id);
-      out.set_watchtime(bank.watchTime);
-    }
+    WriteAll(svr->GetBankDataList(), *message.mutable_bankdatalist());
   }
   if (OneClickMergeSvr* svr = OneClickMergeSvr::INSTANCE) {
     const OneClickMergeData& merge = svr->GetOneClickMergeData();
@@ -361,18 +375,10 @@ void SnapshotWriter::Fill(pb::GameDataMessage& message) {
     out.set_lasteffectduration(merge.lastEffectDuration);
   }
   if (MaterialSvr* svr = MaterialSvr::INSTANCE) {
-    for (const MaterialData& material : svr->GetMaterialDataList()) {
-      pb::MaterialData& out = *message.add_materialdatalist();
-      out.set_id(material.id);
-      out.set_number(material.number);
-    }
+    WriteAll(svr->GetMaterialDataList(), *message.mutable_materialdatalist());
   }
   if (FormulaSvr* svr = FormulaSvr::INSTANCE) {
-    for (const FormulaData& formula : svr->GetList()) {
-      pb::FormulaData& out = *message.add_formuladatalist();
-      out.set_id(formula.id);
-      out.set_number(formula.number);
-    }
+    WriteAll(svr->GetList(), *message.mutable_formuladatalist());
   }
   if (ShopSvr* svr = ShopSvr::INSTANCE) {
     for (const auto& slot : svr->GetShopItemDataList()) {
@@ -389,10 +395,10 @@ void SnapshotWriter::Fill(pb::GameDataMessage& message) {
     WriteAchievements(message, *svr);
   }
   if (TradeOrderSvr* svr = TradeOrderSvr::INSTANCE) {
-    WriteTradeOrders(message, *svr);
+    WriteAll(svr->GetTradeOrderDataList(), *message.mutable_tradeorderdatalist());
   }
   if (PropSvr* svr = PropSvr::INSTANCE) {
-    WriteProps(message, *svr);
+    WriteAll(svr->GetPropTotalData().ownPropList, *message.mutable_proptotaldata()->mutable_ownproplist());
   }
   if (BuffSvr* svr = BuffSvr::INSTANCE) {
     WriteBuffs(message, *svr);

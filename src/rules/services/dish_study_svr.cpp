@@ -51,7 +51,7 @@ void DishStudySvr::CreateIfNeedAndSort() {
       Log::Warning("dish study:{0} level {1} held to {2}", data.dishId, data.level, clamped);
       data.level = clamped;
     }
-    kept.push_back(std::move(data));
+    kept.push_back(data);
   }
   dishStudyDataList = std::move(kept);
   for (const DishStudyConfig& row : table.GetList()) {

@@ -70,7 +70,7 @@ void ItemSvr::IncreaseItem(const ItemConfig& item, bool needAnim) {
 
 void ItemSvr::IncreaseItem(const std::vector<ItemConfig>& list, bool needAnim) {
   // A copy: a grant may re-enter and change the list it came from.
-  const std::vector<ItemConfig> items = list;
+  const std::vector<ItemConfig>& items = list;
   for (const ItemConfig& item : items) {
     IncreaseItem(item, needAnim);
   }

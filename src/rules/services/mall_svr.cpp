@@ -8,8 +8,8 @@ namespace lk {
 
 MallSvr::~MallSvr() { *alive = false; }
 
-void MallSvr::RefreshProductList(std::function<void(const GetAllProductDTO*)> getProductSuccess,
-                                 std::function<void(int code, const std::string& message)> getProductFailed) {
+void MallSvr::RefreshProductList(const std::function<void(const GetAllProductDTO*)>& getProductSuccess,
+                                 const std::function<void(int code, const std::string& message)>& getProductFailed) {
   if (!RulesPorts::getProductList) {
     if (getProductFailed) {
       getProductFailed(-1, "no game server");

@@ -21,8 +21,8 @@ class MallSvr : public AbstractSvr, public SingleInstance<MallSvr> {
 
   std::optional<GetAllProductDTO> productDto;
   void SetAllProductDto(const GetAllProductDTO& allProductDto) { productDto = allProductDto; }
-  void RefreshProductList(std::function<void(const GetAllProductDTO*)> getProductSuccess,
-                          std::function<void(int code, const std::string& message)> getProductFailed);
+  void RefreshProductList(const std::function<void(const GetAllProductDTO*)>& getProductSuccess,
+                          const std::function<void(int code, const std::string& message)>& getProductFailed);
 
   std::vector<ProductDTO> GetAimTypeProductList(ProductCategoryEnum category) const;
   std::vector<ProductDTO> GetAimTypeProductList(ProductCategoryEnum category, ProductTypeEnum type) const;

@@ -13,7 +13,6 @@ ProductConfig::ProductConfig(const ProductDTO& dto)
       icon(dto.icon),
       title(dto.name),
       description(dto.description),
-      currencyType(ProductCurrencyTypeEnum::RMB),
       realPrice(dto.realPrice),
       originPrice(dto.originPrice),
       discount(dto.discount),

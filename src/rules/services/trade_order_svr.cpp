@@ -205,7 +205,7 @@ void TradeOrderSvr::KeepPaid(const TradeOrderDTO& order) {
   FlushNow();
 }
 
-void TradeOrderSvr::CheckUnfinishedOrder(Success success, Fail fail) {
+void TradeOrderSvr::CheckUnfinishedOrder(const Success& success, const Fail& fail) {
   if (!RulesPorts::getPaySuccessTradeOrder) {
     Log::Warning("Get pay success trade list failed");
     if (fail) {
@@ -236,7 +236,7 @@ void TradeOrderSvr::CheckUnfinishedOrder(Success success, Fail fail) {
       });
 }
 
-void TradeOrderSvr::SettleNext(std::shared_ptr<std::vector<TradeOrderDTO>> orders, Success success) {
+void TradeOrderSvr::SettleNext(const std::shared_ptr<std::vector<TradeOrderDTO>>& orders, const Success& success) {
   if (orders->empty()) {
     // Orders this game holds as paid that the server no longer lists: the server may have finished them just
     // before the game stopped. Ask for each.
@@ -295,7 +295,7 @@ void TradeOrderSvr::SettleNext(std::shared_ptr<std::vector<TradeOrderDTO>> order
       });
 }
 
-void TradeOrderSvr::RecheckPaid(std::shared_ptr<std::vector<std::string>> ids, Success success) {
+void TradeOrderSvr::RecheckPaid(const std::shared_ptr<std::vector<std::string>>& ids, const Success& success) {
   if (ids->empty() || !RulesPorts::getTradeOrder) {
     if (success) {
       success();

@@ -47,7 +47,7 @@ class TradeOrderSvr : public AbstractSvr, public SingleInstance<TradeOrderSvr> {
   std::string GetPriceStr(const ProductConfig* config, ProductStateEnum state) const;
   static std::string GetPriceStr(int price, ProductCurrencyTypeEnum priceType);
 
-  void CheckUnfinishedOrder(Success success, Fail fail);
+  void CheckUnfinishedOrder(const Success& success, const Fail& fail);
 
  protected:
   void RealInit() override;
@@ -58,8 +58,8 @@ class TradeOrderSvr : public AbstractSvr, public SingleInstance<TradeOrderSvr> {
   // Stores the order as paid, with what it bought, and writes it before the server is asked to finish it.
   void KeepPaid(const TradeOrderDTO& order);
   void Grant(const TradeOrderData& order);
-  void SettleNext(std::shared_ptr<std::vector<TradeOrderDTO>> orders, Success success);
-  void RecheckPaid(std::shared_ptr<std::vector<std::string>> ids, Success success);
+  void SettleNext(const std::shared_ptr<std::vector<TradeOrderDTO>>& orders, const Success& success);
+  void RecheckPaid(const std::shared_ptr<std::vector<std::string>>& ids, const Success& success);
 
   std::vector<TradeOrderData> tradeOrderDataList;
   // Set while this service lives; callbacks that outlive it do nothing.

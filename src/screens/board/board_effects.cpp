@@ -206,14 +206,7 @@ void BuildingFlameRemoveFx::Remove() {
 void MergeRemoveFx::Bind(Binder& bind) {
   bind("starBlowAnim", starBlowAnim);
   bind("ring", ring);
-  for (int i = 0;; ++i) {
-    Handle<Image> star;
-    bind.Optional("star" + std::to_string(i), star);
-    if (!star) {
-      break;
-    }
-    stars.push_back(star);
-  }
+  bind.Series("star", stars);
 }
 
 void MergeRemoveFx::OnDestroy() { Tweens::Kill(*this); }
@@ -305,16 +298,7 @@ float At(const std::array<float, N>& list, std::size_t i) {
 
 }  // namespace
 
-void DiamondBurstFx::Bind(Binder& bind) {
-  for (int i = 0;; ++i) {
-    Handle<Node> diamond;
-    bind.Optional("diamond" + std::to_string(i), diamond);
-    if (!diamond) {
-      break;
-    }
-    diamondList.push_back(diamond);
-  }
-}
+void DiamondBurstFx::Bind(Binder& bind) { bind.Series("diamond", diamondList); }
 
 void DiamondBurstFx::OnDestroy() { Tweens::Kill(*this); }
 

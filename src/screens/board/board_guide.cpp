@@ -42,14 +42,4 @@ bool BoardGuide::IsFingerPlaying() const {
   return overlay != nullptr && overlay->SoftFingerPlaying();
 }
 
-bool BoardGuide::IsUnlockTipShowing() const {
-  const GameTutorial* overlay = Overlay();
-  return overlay != nullptr && overlay->SoftUnlockTileTipsShown();
-}
-
-bool BoardGuide::IsHarvestTipShowing() const {
-  const GameTutorial* overlay = Overlay();
-  return overlay != nullptr && overlay->SoftHarvestTipsShown();
-}
-
 }  // namespace lk

@@ -25,8 +25,6 @@ class BoardGuide : public Component, public SingleInstance<BoardGuide> {
   void HideSoftHarvestTips();
 
   bool IsFingerPlaying() const;
-  bool IsUnlockTipShowing() const;
-  bool IsHarvestTipShowing() const;
 
  private:
   static GameTutorial* Overlay();

@@ -156,11 +156,6 @@ void ButtonEntryClickEvent::SetRedDotTip(RedDotTipsEnum kind, bool state) {
   }
 }
 
-bool ButtonEntryClickEvent::IsRedDotShown(RedDotTipsEnum kind) const {
-  const auto found = redDic.find(kind);
-  return found != redDic.end() && found->second && found->second->ActiveSelf();
-}
-
 void ButtonEntryClickEvent::OnShopCountDownRefresh() {
   if (PlayerLevel() >= SHOP_LEVEL) {
     SetRedDotTip(RedDotTipsEnum::SHOP, true);

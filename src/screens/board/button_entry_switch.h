@@ -30,7 +30,6 @@ class ButtonEntryClickEvent : public Component, public SingleInstance<ButtonEntr
   void Init();
   void CheckBtnUnlockState(int level);
   void SetRedDotTip(RedDotTipsEnum kind, bool state);
-  bool IsRedDotShown(RedDotTipsEnum kind) const;
 
  private:
   struct Gate {

@@ -154,9 +154,9 @@ bool ConveyorScrollList::RemoveDish(const DishConfig& dishConfig, int level) {
 }
 
 void ConveyorScrollList::DoHarvestAnim() {
-  for (std::size_t i = 0; i < dataList.size(); ++i) {
-    const ConveyorTileData& tile = *dataList[i]->GetData();
-    ItemRender<std::shared_ptr<ConveyorTileData>>* render = dataList[i]->GetRender();
+  for (const auto& holder : dataList) {
+    const ConveyorTileData& tile = *holder->GetData();
+    ItemRender<std::shared_ptr<ConveyorTileData>>* render = holder->GetRender();
     if (!TileStateUtil::IsDishProducing(tile.state) || !tile.dishData || tile.dishData->productNum <= 0 ||
         render == nullptr) {
       return;

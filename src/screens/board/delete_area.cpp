@@ -20,12 +20,12 @@ void DeleteArea::TakeBounds() {
   Log::Info("x: [{0}, {1}], y: [{2}, {3}]", minX, maxX, minY, maxY);
 }
 
-bool DeleteArea::IsOnAreaByWorldPos(glm::vec2 worldPos) const {
+bool DeleteArea::IsOnAreaByWorldPos(glm::vec2 worldPos) {
   if (!GetNode().ActiveInHierarchy()) {
     return false;
   }
   if (!hasBounds) {
-    const_cast<DeleteArea*>(this)->TakeBounds();
+    TakeBounds();
   }
   return worldPos.x >= minX && worldPos.x <= maxX && worldPos.y >= minY && worldPos.y <= maxY;
 }

@@ -17,7 +17,8 @@ class DeleteArea : public Component, public SingleInstance<DeleteArea> {
 
   void Start() override;
   // Bounds included.
-  bool IsOnAreaByWorldPos(glm::vec2 worldPos) const;
+  // Takes the area's bounds first when Start has not yet done so.
+  bool IsOnAreaByWorldPos(glm::vec2 worldPos);
   // Where the coins of a sale start.
   glm::vec2 Pos() const { return pos; }
 

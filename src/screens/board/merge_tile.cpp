@@ -126,7 +126,7 @@ void MergeTile::Refresh() {
 
 void MergeTile::UpdatePosAndSize() {
   const bool head = TileStateUtil::IsSpecialDishMaster(data->state);
-  const float rate = static_cast<float>(head ? SPECIAL_DISH_SIZE_RATE : NORMAL_DISH_SIZE_RATE);
+  const auto rate = static_cast<float>(head ? SPECIAL_DISH_SIZE_RATE : NORMAL_DISH_SIZE_RATE);
   GetNode().SetLocalPosition(head ? specialTilePos : normalTilePos);
   GetNode().SetSize(srcSize * rate);
   if (!isDragging && dishImg) {
@@ -381,7 +381,10 @@ void MergeTile::Build() {
   data->Build();
 }
 
-glm::vec2 MergeTile::DragTargetWorldPos() const { return glm::vec2(dishImg->GetNode().WorldPosition()); }
+glm::vec2 MergeTile::DragTargetWorldPos() const {
+  const glm::vec3 at = dishImg->GetNode().WorldPosition();
+  return {at.x, at.y};
+}
 
 // -- Taps --
 
@@ -541,7 +544,7 @@ void MergeTile::OnEndDrag(PointerEvent& event) {
   } else if (ConveyorTileMgr::INSTANCE != nullptr && ConveyorTileMgr::INSTANCE->IsUnlock() &&
              ConveyorTileMgr::INSTANCE->IsWorldPosOnConveyorArea(p)) {
     TryMoveToConveyor();
-  } else if (target == nullptr || target == this) {
+  } else if (target == nullptr || target == this) {  // NOLINT(bugprone-branch-clone): before the tile rules
     MoveToOrigin();
   } else if (CanMoveTo(*target)) {
     MoveToTile(*target);

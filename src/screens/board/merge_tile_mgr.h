@@ -83,7 +83,7 @@ class MergeTileMgr : public Component, public SingleInstance<MergeTileMgr> {
   bool DoMerge(std::vector<MergeTile*>& resultList);
   void MoveForward(const std::vector<MergeTile*>& resultList);
   void OnEachRefresh(int ms);
-  void OnTileDrag(MergeTile& tile, const DragPos& pos);
+  void OnTileDrag(MergeTile& dragged, const DragPos& pos);
   void OnTileDragEnd(const std::shared_ptr<MergeTileData>& tile);
   void OnTileDragBegin(const std::shared_ptr<MergeTileData>& tile);
   void OnLevelChange(int level);

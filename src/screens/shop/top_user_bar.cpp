@@ -80,7 +80,10 @@ void CoinUI::InitNum() { RefreshCoin(UserSvr::INSTANCE != nullptr ? UserSvr::INS
 
 void CoinUI::RefreshCoin(int coin) { coinText->SetText(NumUtil::ConvertNumber(coin)); }
 
-glm::vec2 CoinUI::FlyPos() const { return glm::vec2(coinImg->GetNode().WorldPosition()); }
+glm::vec2 CoinUI::FlyPos() const {
+  const glm::vec3 at = coinImg->GetNode().WorldPosition();
+  return {at.x, at.y};
+}
 
 void CoinUI::OnClickCoin() {
   AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::CLICK_COIN_SHOP, "");
@@ -165,7 +168,10 @@ void DiamondUI::CountStep(int aim, int step, float interval) {
   });
 }
 
-glm::vec2 DiamondUI::FlyPos() const { return glm::vec2(diamondImg->GetNode().WorldPosition()); }
+glm::vec2 DiamondUI::FlyPos() const {
+  const glm::vec3 at = diamondImg->GetNode().WorldPosition();
+  return {at.x, at.y};
+}
 
 // -- The bar --
 
@@ -239,7 +245,10 @@ glm::vec2 TopUserBar::GetItemPoint(ItemTypeEnum type) const {
   switch (type) {
     case ItemTypeEnum::DIAMOND: return diamondUI->FlyPos();
     case ItemTypeEnum::COIN: return coinUI->FlyPos();
-    default: return glm::vec2(userLevelTxt->GetNode().WorldPosition());
+    default: {
+      const glm::vec3 at = userLevelTxt->GetNode().WorldPosition();
+      return {at.x, at.y};
+    }
   }
 }
 

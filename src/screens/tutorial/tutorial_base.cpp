@@ -5,9 +5,11 @@
 #include "engine/scene/node.h"
 #include "foundation/localization/localization_mgr.h"
 #include "foundation/util/log.h"
+#include "screens/board/button_entry_switch.h"
 #include "screens/dining/characters/guest_mgr.h"
 #include "screens/dining/orders/demand_mgr.h"
 #include "screens/tutorial/game_tutorial.h"
+#include "screens/tutorial/tutorial_nodes.h"
 
 namespace lk {
 
@@ -75,6 +77,34 @@ void TutorialBase::Abandon(const std::string& why) {
     overlay->HideDragRightArrowAnim();
   }
   TutorialComplete();
+}
+
+void TutorialBase::OnTapAnywhere(std::function<void()> then) {
+  gameTutorial->ShowEveryWhereClickLayer();
+  Listen(
+      gameTutorial->onEveryWhereClickEvent,
+      [this, then = std::move(then)] {
+        // A copy: stopping removes this listener, and `then` may start the next step's listeners.
+        const std::function<void()> next = then;
+        StopListening(gameTutorial->onEveryWhereClickEvent);
+        next();
+      },
+      gameTutorial.Get());
+}
+
+Node* TutorialBase::PointAtEntry(std::string_view name, glm::vec2 hole, const std::string& why) {
+  // The finger rests a little right of and below the button's middle, pointing up at it.
+  constexpr float FINGER_OFFSET = 20.0f;
+  Node* entry =
+      ButtonEntryClickEvent::INSTANCE != nullptr ? ButtonEntryClickEvent::INSTANCE->GetNode().FindDeep(name) : nullptr;
+  if (TutorialNodes::ButtonOf(entry) == nullptr || !Watch(entry, why)) {
+    Abandon(why);
+    return nullptr;
+  }
+  const glm::vec3 c = TutorialNodes::CentreOf(*entry);
+  gameTutorial->FocusByWorldPos(c, hole, FocusShape::ROUND_BOX1);
+  gameTutorial->ShowClickFinger({c.x + FINGER_OFFSET, c.y - FINGER_OFFSET, c.z});
+  return entry;
 }
 
 void TutorialBase::Later(double seconds, std::function<void()> action) {

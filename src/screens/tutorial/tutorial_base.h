@@ -3,8 +3,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -64,6 +67,12 @@ class TutorialBase : public Component {
   void StopWatching() { watched.clear(); }
   // Calls `action` after `seconds` of game time (0: the next frame), while the script lives.
   void Later(double seconds, std::function<void()> action);
+  // Shows the overlay's layer that takes a tap anywhere and calls `then` once, on the next such tap. The layer
+  // stays up until `then` hides it or the tutorial completes.
+  void OnTapAnywhere(std::function<void()> then);
+  // Points at the board's entry button of that name: watched from now on, framed by a hole of `hole`, with the
+  // finger on it. A missing or hidden button abandons the tutorial with `why`, and the answer is null.
+  Node* PointAtEntry(std::string_view name, glm::vec2 hole, const std::string& why);
   std::string Text(const std::string& key) const;
 
   Handle<GameTutorial> gameTutorial;

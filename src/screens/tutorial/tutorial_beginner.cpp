@@ -144,7 +144,8 @@ bool TutorialBeginner::CanBuildFirstDish() const {
   if (dish == nullptr || UserSvr::INSTANCE == nullptr || MergeTileMgr::INSTANCE == nullptr) {
     return false;
   }
-  return UserSvr::INSTANCE->GetCoin() >= dish->buildCoin && MergeTileMgr::INSTANCE->FindEmptyTileForDish(*dish);
+  return UserSvr::INSTANCE->GetCoin() >= dish->buildCoin &&
+         MergeTileMgr::INSTANCE->FindEmptyTileForDish(*dish) != nullptr;
 }
 
 void TutorialBeginner::StepThree() {

@@ -11,7 +11,6 @@
 #include "presentation/ui/window_registry.h"
 #include "screens/board/bottom_mgr.h"
 #include "screens/board/build_dish_button_render.h"
-#include "screens/board/button_entry_switch.h"
 #include "screens/tutorial/game_tutorial.h"
 #include "screens/tutorial/tutorial_nodes.h"
 
@@ -25,20 +24,15 @@ void TutorialLevel10::SelfStartTutorial() {
 }
 
 void TutorialLevel10::StepOne() {
-  Node* entry = ButtonEntryClickEvent::INSTANCE != nullptr
-                    ? ButtonEntryClickEvent::INSTANCE->GetNode().FindDeep("shopBtn")
-                    : nullptr;
   if (WindowRegistry::Find(WINDOW) == nullptr) {
     Abandon("the trader's shop does not exist");
     return;
   }
-  if (TutorialNodes::ButtonOf(entry) == nullptr || !Watch(entry, "no shop button")) {
-    Abandon("no shop button");
+  Node* entry = PointAtEntry("shopBtn", {68.0f, 90.0f}, "no shop button");
+  if (entry == nullptr) {
     return;
   }
   const glm::vec3 s = TutorialNodes::CentreOf(*entry);
-  gameTutorial->FocusByWorldPos(s, {68.0f, 90.0f}, FocusShape::ROUND_BOX1);
-  gameTutorial->ShowClickFinger({s.x + 0.2f * UNIT, s.y - 0.2f * UNIT, s.z});
   gameTutorial->ShowTips1({0.0f, s.y - 5.0f * UNIT, s.z}, Text("tutorial_10_tip_1"), false);
   Listen(WindowEventHolder::WINDOW_OPEN, [this](WindowBase& window) { OnShopPageOpen(window); });
 }
@@ -74,16 +68,11 @@ void TutorialLevel10::StepTwo(WindowBase& window) {
   gameTutorial->ShowArrowAndTips1({d.x, d.y - 0.6f * UNIT}, Text("tutorial_10_tip_4"));
   gameTutorial->ShowArrowAndTips2({t.x, d.y - 0.6f * UNIT}, Text("tutorial_10_tip_5"));
   gameTutorial->ShowTips1({0.0f, d.y - 0.6f * UNIT - 5.0f * UNIT, d.z}, Text("tutorial_10_tip_2"), true);
-  gameTutorial->ShowEveryWhereClickLayer();
-  Listen(
-      gameTutorial->onEveryWhereClickEvent,
-      [this] {
-        StopListening(gameTutorial->onEveryWhereClickEvent);
-        gameTutorial->HideEveryWhereClickLayer();
-        gameTutorial->HideAllArrowAndTips();
-        StepThree();
-      },
-      gameTutorial.Get());
+  OnTapAnywhere([this] {
+    gameTutorial->HideEveryWhereClickLayer();
+    gameTutorial->HideAllArrowAndTips();
+    StepThree();
+  });
 }
 
 void TutorialLevel10::StepThree() {
@@ -95,27 +84,22 @@ void TutorialLevel10::StepThree() {
   }
   const glm::vec3 u = TutorialNodes::CentreOf(*refresh);
   gameTutorial->FocusByWorldPos({0.0f, u.y + 0.5f * UNIT}, {600.0f, 250.0f}, FocusShape::ROUND_BOX);
-  gameTutorial->ShowEveryWhereClickLayer();
   gameTutorial->ShowTips1({0.0f, -0.5f * UNIT, 0.0f}, Text("tutorial_10_tip_7"), true);
-  Listen(
-      gameTutorial->onEveryWhereClickEvent,
-      [this] {
-        StopListening(gameTutorial->onEveryWhereClickEvent);
-        gameTutorial->HideEveryWhereClickLayer();
-        gameTutorial->HideFocus();
-        gameTutorial->HideTips1();
-        // The script closes the shop itself: that close is expected.
-        StopWatching();
-        Listen(WindowEventHolder::WINDOW_CLOSE, [this](WindowBase&) { OnShopWindowClose(); });
-        if (auto* trader = dynamic_cast<ShopWindow*>(shopWindow.Get())) {
-          trader->CloseForTuroial();  // the shop's own close, with its closing advertisement
-        } else if (WindowBase* shop = shopWindow.Get()) {
-          shop->Close();
-        } else {
-          OnShopWindowClose();
-        }
-      },
-      gameTutorial.Get());
+  OnTapAnywhere([this] {
+    gameTutorial->HideEveryWhereClickLayer();
+    gameTutorial->HideFocus();
+    gameTutorial->HideTips1();
+    // The script closes the shop itself: that close is expected.
+    StopWatching();
+    Listen(WindowEventHolder::WINDOW_CLOSE, [this](WindowBase&) { OnShopWindowClose(); });
+    if (auto* trader = dynamic_cast<ShopWindow*>(shopWindow.Get())) {
+      trader->CloseForTuroial();  // the shop's own close, with its closing advertisement
+    } else if (WindowBase* shop = shopWindow.Get()) {
+      shop->Close();
+    } else {
+      OnShopWindowClose();
+    }
+  });
 }
 
 void TutorialLevel10::OnShopWindowClose() {
@@ -174,7 +158,7 @@ void TutorialLevel10::StepFive() {
   gameTutorial->FocusByWorldPos(b, {120.0f, 120.0f}, FocusShape::CIRCLE);
   gameTutorial->ShowClickFinger(b);
   gameTutorial->ShowTips1(switchBtnTipsPos, Text("tutorial_10_tip_9"), false);
-  Button* button = view->GetNode().GetComponent<Button>();
+  auto* button = view->GetNode().GetComponent<Button>();
   if (button == nullptr) {
     TutorialComplete();
     return;

@@ -50,17 +50,12 @@ void TutorialLevel15::HoldList(bool hold) {
 void TutorialLevel15::StepOne() {
   gameTutorial->FocusByWorldPos({0.0f, 0.0f}, {10.0f, 10.0f}, FocusShape::BOX);
   gameTutorial->ShowTips1(glm::vec3(0.0f), Text("tutorial_15_tip_1"), true);
-  gameTutorial->ShowEveryWhereClickLayer();
-  Listen(
-      gameTutorial->onEveryWhereClickEvent,
-      [this] {
-        gameTutorial->HideTips1();
-        StopListening(gameTutorial->onEveryWhereClickEvent);
-        gameTutorial->HideEveryWhereClickLayer();
-        gameTutorial->HideFocus();
-        RealStepTwo();
-      },
-      gameTutorial.Get());
+  OnTapAnywhere([this] {
+    gameTutorial->HideTips1();
+    gameTutorial->HideEveryWhereClickLayer();
+    gameTutorial->HideFocus();
+    RealStepTwo();
+  });
 }
 
 void TutorialLevel15::RealStepTwo() {
@@ -179,14 +174,7 @@ void TutorialLevel15::StepFour(WindowBase& window) {
 void TutorialLevel15::StepFive() {
   gameTutorial->FocusByWorldPos({0.0f, 0.0f}, {5.0f, 5.0f}, FocusShape::BOX);
   gameTutorial->ShowTips1(glm::vec3(0.0f), Text("tutorial_15_tip_2"), true);
-  gameTutorial->ShowEveryWhereClickLayer();
-  Listen(
-      gameTutorial->onEveryWhereClickEvent,
-      [this] {
-        StopListening(gameTutorial->onEveryWhereClickEvent);
-        TutorialComplete();
-      },
-      gameTutorial.Get());
+  OnTapAnywhere([this] { TutorialComplete(); });
 }
 
 }  // namespace lk

@@ -6,7 +6,6 @@
 #include "presentation/events/window_event_holder.h"
 #include "presentation/ui/window_base.h"
 #include "presentation/ui/window_registry.h"
-#include "screens/board/button_entry_switch.h"
 #include "screens/tutorial/game_tutorial.h"
 #include "screens/tutorial/tutorial_nodes.h"
 
@@ -20,18 +19,13 @@ void TutorialLevel5::SelfStartTutorial() {
 }
 
 void TutorialLevel5::StepOne() {
-  Node* entry = ButtonEntryClickEvent::INSTANCE != nullptr
-                    ? ButtonEntryClickEvent::INSTANCE->GetNode().FindDeep("businessSkillBtn")
-                    : nullptr;
-  Button* button = TutorialNodes::ButtonOf(entry);
-  if (button == nullptr || !Watch(entry, "no business-skill button")) {
-    Abandon("no business-skill button");
+  Node* entry = PointAtEntry("businessSkillBtn", {68.0f, 95.0f}, "no business-skill button");
+  if (entry == nullptr) {
     return;
   }
+  Button* button = TutorialNodes::ButtonOf(entry);
   businessBtn = button;
   const glm::vec3 b = TutorialNodes::CentreOf(*entry);
-  gameTutorial->FocusByWorldPos(b, {68.0f, 95.0f}, FocusShape::ROUND_BOX1);
-  gameTutorial->ShowClickFinger({b.x + 0.2f * UNIT, b.y - 0.2f * UNIT, b.z});
   gameTutorial->ShowTips1({0.0f, b.y - 0.2f * UNIT - 5.0f * UNIT, b.z}, Text("tutorial_5_tip_1_old"), false);
   Listen(
       button->onClick, [this] { OnBusinessBtnClick(); }, button);

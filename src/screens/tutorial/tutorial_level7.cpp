@@ -50,15 +50,10 @@ std::vector<Handle<Node>> TutorialLevel7::RowZero() const {
 void TutorialLevel7::StepOne() {
   gameTutorial->FocusByWorldPos({0.0f, 0.0f}, {2.0f, 2.0f}, FocusShape::BOX);
   gameTutorial->ShowTips1(tipsPos, Text("tutorial_7_tip_1"), true);
-  gameTutorial->ShowEveryWhereClickLayer();
-  Listen(
-      gameTutorial->onEveryWhereClickEvent,
-      [this] {
-        StopListening(gameTutorial->onEveryWhereClickEvent);
-        gameTutorial->HideEveryWhereClickLayer();
-        StepTwo();
-      },
-      gameTutorial.Get());
+  OnTapAnywhere([this] {
+    gameTutorial->HideEveryWhereClickLayer();
+    StepTwo();
+  });
 }
 
 void TutorialLevel7::StepTwo() {
@@ -153,14 +148,7 @@ void TutorialLevel7::StepFour() {
 void TutorialLevel7::StepFive() {
   gameTutorial->FocusByWorldPos({0.0f, 0.0f}, {2.0f, 2.0f}, FocusShape::BOX);
   gameTutorial->ShowTips1(tipsPos, Text("tutorial_7_tip_6"), true);
-  gameTutorial->ShowEveryWhereClickLayer();
-  Listen(
-      gameTutorial->onEveryWhereClickEvent,
-      [this] {
-        StopListening(gameTutorial->onEveryWhereClickEvent);
-        TutorialComplete();
-      },
-      gameTutorial.Get());
+  OnTapAnywhere([this] { TutorialComplete(); });
 }
 
 }  // namespace lk

@@ -45,7 +45,7 @@ std::string FormValue(const std::string& text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+    if (std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_' || c == '~') {
       out += static_cast<char>(c);
     } else {
       out += '%';
@@ -126,7 +126,7 @@ std::string StandinSdk::Call(const std::string& className, const std::string& me
   if (method == "login") {
     Later([this] { Login(); });
   } else if (method == "logEvent") {
-    events.emplace_back(args.size() > 0 ? args[0] : "", args.size() > 1 ? args[1] : "");
+    events.emplace_back(!args.empty() ? args[0] : "", args.size() > 1 ? args[1] : "");
   } else if (method == "onQuitApp") {
     AskQuit();
   } else if (method == "loadRewardAd") {
@@ -167,8 +167,6 @@ void StandinSdk::SetAdOutcome(StandinAdOutcome outcome) {
 }
 
 std::vector<StandinSdkCall> StandinSdk::TakeCalls() { return std::exchange(calls, {}); }
-
-bool StandinSdk::BannerShown() const { return banner && banner->ActiveSelf(); }
 
 void StandinSdk::Login() {
   switch (loginOutcome) {
@@ -317,7 +315,8 @@ void StandinSdk::AskQuit() {
       [] {});
 }
 
-void StandinSdk::ShowSheet(const SheetTexts& texts, std::function<void()> onFinish, std::function<void()> onCancel) {
+void StandinSdk::ShowSheet(const SheetTexts& texts, const std::function<void()>& onFinish,
+                           const std::function<void()>& onCancel) {
   if (sheet) sheet->Destroy();
   Node& node = engine.Templates().Instantiate(SHEET_TEMPLATE, engine.GetWorld().PersistentRoot());
   sheet = &node;

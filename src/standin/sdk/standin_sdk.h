@@ -69,13 +69,12 @@ class StandinSdk : public Object {
   // Every event logged so far: name and data text.
   const std::vector<std::pair<std::string, std::string>>& Events() const { return events; }
   bool RewardAdLoaded() const { return rewardLoaded; }
-  bool BannerShown() const;
 
  private:
   void Later(std::function<void()> action);
   void Send(const std::string& receiver, const std::string& method, const std::string& text);
   void Login();
-  void LoadAd(const char* receiver, bool* loaded);
+  void LoadAd(const char* method, bool* loaded);
   void ShowRewardAd();
   void ShowFullScreenAd();
   void ShowBanner();
@@ -84,7 +83,7 @@ class StandinSdk : public Object {
   void ReportPaid(const std::string& orderId, const std::string& goods, const std::string& price);
   void AskQuit();
   // Shows a sheet; exactly one of the two actions runs, once.
-  void ShowSheet(const SheetTexts& texts, std::function<void()> onFinish, std::function<void()> onCancel);
+  void ShowSheet(const SheetTexts& texts, const std::function<void()>& onFinish, const std::function<void()>& onCancel);
 
   Engine& engine;
   StandinSdkOptions options;

@@ -31,8 +31,6 @@ const bool kReset = StaticState::Register([] { NativeBridge::Reset(); });
 
 void NativeBridge::Install(CallHandler handler) { Handler() = std::move(handler); }
 
-bool NativeBridge::Installed() { return static_cast<bool>(Handler()); }
-
 std::string NativeBridge::Call(const std::string& className, const std::string& method,
                                const std::vector<std::string>& args) {
   if (!Handler()) {

@@ -19,7 +19,6 @@ class NativeBridge {
   static constexpr const char* ACTIVITY = "activity";
 
   static void Install(CallHandler handler);
-  static bool Installed();
   // Logs an error and answers empty text when no device side is installed.
   static std::string Call(const std::string& className, const std::string& method,
                           const std::vector<std::string>& args);

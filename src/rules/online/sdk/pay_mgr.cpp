@@ -1,5 +1,7 @@
 #include "rules/online/sdk/pay_mgr.h"
 
+#include <utility>
+
 #include "foundation/json/json_util.h"
 #include "foundation/util/log.h"
 #include "rules/online/sdk/native_bridge.h"
@@ -64,10 +66,12 @@ void PayMgr::Init() {
 }
 
 void PayMgr::ZeltoPay(const std::string& orderId, const std::string& itemId, const std::string& itemName,
-                      std::int64_t price, const std::string& etcJsonStr, PayCallback success, PayCallback failed,
+                      std::int64_t price, const std::string& etcJsonStr, const PayCallback& success, PayCallback failed,
                       PayCallback cancel) {
   if (Platform::IsAndroid() && zeltoPayMgr) {
-    zeltoPayMgr->Pay(orderId, itemName, itemId, price, etcJsonStr, success, failed, cancel);
+    // The device side takes the item's name before its id.
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
+    zeltoPayMgr->Pay(orderId, itemName, itemId, price, etcJsonStr, success, std::move(failed), std::move(cancel));
   }
   if (Platform::IsEditor() && success) {
     success("test success");

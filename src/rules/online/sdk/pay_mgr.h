@@ -45,7 +45,7 @@ class PayMgr : public SingleInstance<PayMgr> {
   void Init();
   // The SDK receives the item's name before its id.
   void ZeltoPay(const std::string& orderId, const std::string& itemId, const std::string& itemName, std::int64_t price,
-                const std::string& etcJsonStr, PayCallback success, PayCallback failed, PayCallback cancel);
+                const std::string& etcJsonStr, const PayCallback& success, PayCallback failed, PayCallback cancel);
 
  private:
   std::unique_ptr<ZeltoPayMgr> zeltoPayMgr;

@@ -12,7 +12,7 @@ const bool kReset = StaticState::Register([] { Platform::Reset(); });
 
 bool Platform::IsIPad() {
   std::string text = model;
-  const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+  const auto notSpace = [](unsigned char c) { return std::isspace(c) == 0; };
   text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
   text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -26,15 +26,16 @@ const char* EnvironmentName(EnvironmentEnum environment) {
 
 }  // namespace
 
-SdkMgr::SdkMgr() : zeltoSdkMgr(std::make_unique<ZeltoSdkMgr>()), zeltoLoginMgr(std::make_unique<ZeltoLoginMgr>()) {
-  analysisMgr = zeltoSdkMgr.get();
-  adMgr = ZeltoAdMgr::INSTANCE;
-  loginMgr = zeltoLoginMgr.get();
-}
+SdkMgr::SdkMgr()
+    : zeltoSdkMgr(std::make_unique<ZeltoSdkMgr>()),
+      zeltoLoginMgr(std::make_unique<ZeltoLoginMgr>()),
+      analysisMgr(zeltoSdkMgr.get()),
+      adMgr(ZeltoAdMgr::INSTANCE),
+      loginMgr(zeltoLoginMgr.get()) {}
 
 SdkMgr::~SdkMgr() = default;
 
-void SdkMgr::Init(std::function<void()> complete) {
+void SdkMgr::Init(const std::function<void()>& complete) {
   Log::Info("SdkMgr.Init");
   if (Platform::IsEditor()) {
     if (complete) complete();
@@ -106,7 +107,7 @@ void SdkMgr::LoadRewardAd(const std::string& adId) {
   if (adMgr != nullptr) adMgr->LoadRewardAd(adId);
 }
 
-void SdkMgr::ShowRewardAd(const std::string& adId, AdCallback callback) {
+void SdkMgr::ShowRewardAd(const std::string& adId, const AdCallback& callback) {
   if (ShouldSkipAd()) {
     if (callback) callback(AdResultEnum::PLAY_SUCCESS);
     return;
@@ -124,24 +125,24 @@ void SdkMgr::ShowRewardAd(const std::string& adId, AdCallback callback) {
 }
 
 void SdkMgr::ShowFullScreenAdOrRewardAd(const std::string& fullScreenAdId, const std::string& rewardAdId,
-                                        AdCallback callback) {
+                                        const AdCallback& callback) {
   AdSettingSvr* policy = AdSettingSvr::INSTANCE;
   if (policy == nullptr || !policy->ShouldChangeFullScreenAdToRewardAd()) {
     Log::Info("ShowFullScreenAdOrRewardAd-FullScreenAd");
-    ShowFullScreenAd(fullScreenAdId, std::move(callback));
+    ShowFullScreenAd(fullScreenAdId, callback);
     return;
   }
   const bool shouldShow = policy->ShouldShowFullScreenAd(fullScreenAdId);
   Log::Info("ShowFullScreenAdOrRewardAd--RewardAd, shouldShow:{0}", shouldShow);
   if (shouldShow) {
-    ShowRewardAd(rewardAdId, std::move(callback));
+    ShowRewardAd(rewardAdId, callback);
   } else {
     Log::Info("show full screen ad, return");
     if (callback) callback(AdResultEnum::SKIP);
   }
 }
 
-void SdkMgr::ShowFullScreenAd(const std::string& adId, AdCallback callback) {
+void SdkMgr::ShowFullScreenAd(const std::string& adId, const AdCallback& callback) {
   if (ShouldSkipAd()) {
     Log::Info("show full screen ad, skip");
     if (callback) callback(AdResultEnum::PLAY_SUCCESS);

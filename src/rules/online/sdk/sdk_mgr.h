@@ -29,7 +29,7 @@ class SdkMgr : public SingleInstance<SdkMgr> {
   SdkMgr();
   ~SdkMgr();
 
-  void Init(std::function<void()> complete);
+  void Init(const std::function<void()>& complete);
   void Login(SdkPlatform sdkPlatform, std::function<void(const PlatformUser&)> success,
              std::function<void(const std::string&)> fail);
   void SetLogoutListener(SdkPlatform sdkPlatform, std::function<void()> listener);
@@ -40,10 +40,10 @@ class SdkMgr : public SingleInstance<SdkMgr> {
   bool ShouldShowAdButton(const std::string& adId);
   bool isRewardAdLoaded(const std::string& adId);
   void LoadRewardAd(const std::string& adId);
-  void ShowRewardAd(const std::string& adId, AdCallback callback);
+  void ShowRewardAd(const std::string& adId, const AdCallback& callback);
   void ShowFullScreenAdOrRewardAd(const std::string& fullScreenAdId, const std::string& rewardAdId,
-                                  AdCallback callback);
-  void ShowFullScreenAd(const std::string& adId, AdCallback callback);
+                                  const AdCallback& callback);
+  void ShowFullScreenAd(const std::string& adId, const AdCallback& callback);
   void ShowBannerAd(const std::string& adId, AdCallback callback);
   void HiddenBannerAd(const std::string& adId);
   static bool ShouldSkipAd();

@@ -5,11 +5,11 @@
 namespace lk {
 namespace {
 
-void Static(const char* method, std::vector<std::string> args) {
+void Static(const char* method, const std::vector<std::string>& args) {
   NativeBridge::Call(ZeltoNativeBridge::ZELTO_ANDROID_CLASS, method, args);
 }
 
-std::string OnObject(const char* method, std::vector<std::string> args) {
+std::string OnObject(const char* method, const std::vector<std::string>& args) {
   return NativeBridge::Call(ZeltoNativeBridge::ZELTO_ANDROID_OBJECT, method, args);
 }
 

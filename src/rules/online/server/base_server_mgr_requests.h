@@ -47,7 +47,7 @@ template <class T>
 std::shared_ptr<IWebRequestCallback> BaseServerMgr::GetInnerRequestCallBack(SuccessCallback<T> success,
                                                                             FailCallback fail) {
   std::weak_ptr<int> alive = lifetime;
-  auto onEnvelope = [this, alive, success, fail](std::optional<BaseResult<T>> result) {
+  auto onEnvelope = [this, alive, success = std::move(success), fail](std::optional<BaseResult<T>> result) {
     if (alive.expired()) {
       return;
     }
@@ -79,7 +79,7 @@ std::shared_ptr<IWebRequestCallback> BaseServerMgr::GetInnerRequestCallBack(Succ
           }
         });
   };
-  auto onFail = [alive, fail](int code, const std::string& msg) {
+  auto onFail = [alive, fail = std::move(fail)](int code, const std::string& msg) {
     if (!alive.expired() && fail) {
       fail(code, msg);
     }

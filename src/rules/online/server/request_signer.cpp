@@ -72,7 +72,7 @@ std::string RequestSigner::Md5(std::string_view text) {
   }
   constexpr char HEX_DIGITS[] = "0123456789abcdef";
   std::string out;
-  out.reserve(length * 2);
+  out.reserve(static_cast<std::size_t>(length) * 2);
   for (unsigned int i = 0; i < length; ++i) {
     out += HEX_DIGITS[digest[i] >> 4];
     out += HEX_DIGITS[digest[i] & 0x0F];

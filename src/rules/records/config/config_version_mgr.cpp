@@ -179,7 +179,7 @@ void ConfigVersionMgr::OnVersionList(ConfigVersionRemote* remote, ConfigVersionR
   }
   std::weak_ptr<bool> token = alive;
   auto answered = std::make_shared<bool>(false);
-  remote->MultipleGet(urls, [this, chosen, token, answered](std::map<std::string, std::string> texts) {
+  remote->MultipleGet(urls, [this, chosen, token, answered](const std::map<std::string, std::string>& texts) {
     if (token.expired() || *answered) {
       return;
     }

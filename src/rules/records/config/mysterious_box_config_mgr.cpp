@@ -63,8 +63,8 @@ MysteriousBoxAwardEnum MysteriousBoxConfigMgr::GetAwardType() const {
 
 int MysteriousBoxConfigMgr::GetCoinCnt(int awardStep) const {
   const std::size_t i = AwardIndex(awardStep);
-  const float rate = static_cast<float>(coinRateList[i]);
-  const float level = static_cast<float>(UserSvr::INSTANCE != nullptr ? UserSvr::INSTANCE->GetLevel() : 1);
+  const auto rate = static_cast<float>(coinRateList[i]);
+  const auto level = static_cast<float>(UserSvr::INSTANCE != nullptr ? UserSvr::INSTANCE->GetLevel() : 1);
   const float r = RandomUtil::RandomInclude(0.8f, 1.0f);
   const float coins = (static_cast<float>(i) * 0.1f + r) * ((std::pow(level, 0.1f) - 1.0f) * rate * 200.0f) +
                       static_cast<float>(awardStep) * 500.0f;

@@ -10,21 +10,25 @@
 
 namespace lk {
 
-DishData::DishData(const DishConfig* row, int level) : level(level) {
-  SetConfig(row);
-  Log::Info("dishConfig:{0}, level:{1}", Config().ToString(), level);
-  id = row->id;
-  productNum = 0;
-  remainBuildMs = row->buildTime;
-  SetProduceMs();
-}
+namespace {
 
-void DishData::SetConfig(const DishConfig* row) {
+// The row a new dish is made from; a dish without one is refused before any field is read from it.
+const DishConfig* Required(const DishConfig* row) {
   if (row == nullptr) {
     throw std::invalid_argument("a dish without a row");
   }
-  config = row;
+  return row;
 }
+
+}  // namespace
+
+DishData::DishData(const DishConfig* row, int level)
+    : config(Required(row)), id(config->id), level(level), remainBuildMs(config->buildTime) {
+  Log::Info("dishConfig:{0}, level:{1}", Config().ToString(), level);
+  SetProduceMs();
+}
+
+void DishData::SetConfig(const DishConfig* row) { config = Required(row); }
 
 const DishConfig& DishData::Config() const {
   if (config == nullptr) {

@@ -12,7 +12,9 @@ struct DishInventoryData {
 
   DishInventoryData() = default;
   explicit DishInventoryData(int dishId) : dishId(dishId) {}
-  int CompareTo(const DishInventoryData& other) const { return dishId < other.dishId ? -1 : (dishId > other.dishId); }
+  int CompareTo(const DishInventoryData& other) const {
+    return dishId < other.dishId ? -1 : (dishId > other.dishId ? 1 : 0);
+  }
 };
 
 }  // namespace lk

@@ -7,7 +7,6 @@
 #include "engine/anim/armature.h"
 #include "engine/input/collider.h"
 #include "engine/scene/node.h"
-#include "presentation/events/store_scene_event_holder.h"
 #include "rules/events/person_event.h"
 #include "rules/services/guest_svr.h"
 #include "screens/dining/characters/guest_mgr.h"
@@ -57,12 +56,7 @@ std::string GuestArmatureName(const std::string& skinKey) {
   return {};
 }
 
-Guest::~Guest() {
-  if (subscribed) {
-    StoreSceneEventHolder::ON_STORE_SCENE_CHANGE_EVENT.RemoveOwner(this);
-    StoreSceneEventHolder::ON_SCENE_CLEAR.RemoveOwner(this);
-  }
-}
+Guest::~Guest() = default;
 
 bool Guest::Init(const GuestData& data, Node* guestUI, glm::vec2 getIn, glm::vec2 getOut) {
   guestData = data;
@@ -71,9 +65,7 @@ bool Guest::Init(const GuestData& data, Node* guestUI, glm::vec2 getIn, glm::vec
     return false;
   }
   moveSpeed = GUEST_SPEED;
-  subscribed = true;
-  StoreSceneEventHolder::ON_STORE_SCENE_CHANGE_EVENT.Add(this, &Guest::OnStoreSceneChange);
-  StoreSceneEventHolder::ON_SCENE_CLEAR.Add(this, &Guest::OnStoreSceneChange);
+  sceneLeave.Start(this, &Guest::OnStoreSceneChange);
   return true;
 }
 
@@ -383,11 +375,7 @@ void Guest::Remove() {
     return;
   }
   auto self = shared_from_this();
-  if (subscribed) {
-    subscribed = false;
-    StoreSceneEventHolder::ON_STORE_SCENE_CHANGE_EVENT.RemoveOwner(this);
-    StoreSceneEventHolder::ON_SCENE_CLEAR.RemoveOwner(this);
-  }
+  sceneLeave.Stop();
   Clear();
   DoCommand(GuestFlowEnum::GUEST_REMOVE);
   removed = true;

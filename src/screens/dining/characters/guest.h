@@ -6,6 +6,7 @@
 #include "engine/scene/handle.h"
 #include "rules/records/model/guest_data.h"
 #include "screens/dining/characters/person.h"
+#include "screens/dining/characters/scene_leave_hook.h"
 
 namespace lk {
 
@@ -78,7 +79,7 @@ class Guest : public Person, public std::enable_shared_from_this<Guest> {
   Handle<GuestDemandUI> demandUI;
   Handle<GuestSettleUI> settleUI;
   bool removed = false;
-  bool subscribed = false;
+  SceneLeaveHook sceneLeave;
   bool shown = true;
 };
 

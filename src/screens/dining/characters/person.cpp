@@ -24,7 +24,8 @@ void Person::ChooseTheSeat(Seat* seat) {
   }
 }
 
-void Person::GoToSeat(Action) {
+// The overrides keep the action they are given, so it comes by value.
+void Person::GoToSeat(Action) {  // NOLINT(performance-unnecessary-value-param)
   if (personUI.Get() == nullptr || aimSeat == nullptr) {
     Leave();
   }

@@ -236,7 +236,7 @@ void SpecialGuest::ShowGuestAppointWindow() {
   if (WindowMgr::INSTANCE == nullptr) {
     return;
   }
-  GuestAppointWindow* window = WindowMgr::INSTANCE->Show<GuestAppointWindow>();
+  auto* window = WindowMgr::INSTANCE->Show<GuestAppointWindow>();
   if (window == nullptr) {
     return;
   }

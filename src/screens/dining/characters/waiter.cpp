@@ -5,7 +5,6 @@
 #include "engine/anim/armature.h"
 #include "engine/anim/tweens.h"
 #include "engine/scene/node.h"
-#include "presentation/events/store_scene_event_holder.h"
 #include "rules/events/person_event.h"
 #include "screens/dining/characters/guest.h"
 #include "screens/dining/room/seat.h"
@@ -26,13 +25,7 @@ const char* ClipOf(WaiterAniEnum ani) {
 }
 }  // namespace
 
-Waiter::~Waiter() {
-  flowCor.Kill();
-  if (subscribed) {
-    StoreSceneEventHolder::ON_STORE_SCENE_CHANGE_EVENT.RemoveOwner(this);
-    StoreSceneEventHolder::ON_SCENE_CLEAR.RemoveOwner(this);
-  }
-}
+Waiter::~Waiter() { flowCor.Kill(); }
 
 void Waiter::Init(const std::shared_ptr<Guest>& guest, Node* waiterUI, glm::vec2 getIn, glm::vec2 getOut) {
   moveSpeed = DEFAULT_SPEED;
@@ -45,9 +38,7 @@ void Waiter::Init(const std::shared_ptr<Guest>& guest, Node* waiterUI, glm::vec2
   }
   comePoint = getIn;
   leavePoint = getOut;
-  subscribed = true;
-  StoreSceneEventHolder::ON_STORE_SCENE_CHANGE_EVENT.Add(this, &Waiter::OnRoomCleared);
-  StoreSceneEventHolder::ON_SCENE_CLEAR.Add(this, &Waiter::OnRoomCleared);
+  sceneLeave.Start(this, &Waiter::OnRoomCleared);
 }
 
 void Waiter::OnRoomCleared() { Remove(); }
@@ -192,11 +183,7 @@ void Waiter::Remove() {
     return;
   }
   auto self = shared_from_this();
-  if (subscribed) {
-    subscribed = false;
-    StoreSceneEventHolder::ON_STORE_SCENE_CHANGE_EVENT.RemoveOwner(this);
-    StoreSceneEventHolder::ON_SCENE_CLEAR.RemoveOwner(this);
-  }
+  sceneLeave.Stop();
   StopTheTask();
   DoCommand(WaiterFlowEnum::WAITER_REMOVE);
   removed = true;

@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "rules/records/enums/person_enums.h"
 #include "screens/dining/characters/person.h"
+#include "screens/dining/characters/scene_leave_hook.h"
 
 namespace lk {
 
@@ -44,7 +45,7 @@ class Waiter : public Person, public std::enable_shared_from_this<Waiter> {
 
   std::weak_ptr<Guest> aimGuest;
   TweenHandle flowCor;
-  bool subscribed = false;
+  SceneLeaveHook sceneLeave;
   bool removed = false;
 };
 

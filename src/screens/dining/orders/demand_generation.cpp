@@ -74,7 +74,7 @@ std::unique_ptr<GuestDemandInfo> DemandMgr::GetGuestDemand_Old(int level) {
     } else if (i == 1) {
       kinds.push_back(GetSecondDemand_Old(unlockCnt));
     } else {
-      kinds.push_back(Kind(DemandEnum::DISH_RAN, 1));
+      kinds.emplace_back(Kind(DemandEnum::DISH_RAN, 1));
     }
   }
   std::vector<const DishConfig*> selected;
@@ -143,6 +143,7 @@ std::optional<DemandTypeConfig> DemandMgr::DemandCulFormList(const std::vector<D
     return std::nullopt;
   }
   std::vector<int> weights;
+  weights.reserve(list.size());
   for (const auto& config : list) {
     weights.push_back(config.rate);
   }
@@ -220,8 +221,9 @@ const DishConfig* DemandMgr::GetDishWithDemandType(const DemandTypeConfig& confi
   return all.empty() ? nullptr : RandomUtil::RandomElement(all);
 }
 
-std::vector<const DishConfig*> DemandMgr::GetLowestDishInList(std::vector<const DishConfig*> list, int cnt) {
+std::vector<const DishConfig*> DemandMgr::GetLowestDishInList(const std::vector<const DishConfig*>& list, int cnt) {
   std::vector<std::pair<const DishConfig*, int>> totals;
+  totals.reserve(list.size());
   for (const DishConfig* dish : list) {
     totals.emplace_back(dish, DishSvr::INSTANCE != nullptr ? DishSvr::INSTANCE->GetDishDataTotalLevel(dish->id) : 0);
   }
@@ -258,7 +260,7 @@ bool DemandMgr::CheckIsMoreSameDish(const DemandData* demandData) const {
 
 int DemandMgr::GetDemandCnt_Old(const DishConfig& dishConfig, int dishIdx) {
   const int level = PlayerLevel();
-  const float L = static_cast<float>(level);
+  const auto L = static_cast<float>(level);
   const int seats = StoreScene::INSTANCE != nullptr ? StoreScene::INSTANCE->GetUnlockSeatCnt() : 2;
   const float t = std::max(1.0f, std::ceil(static_cast<float>(seats) / 9.0f));
   float lo = 1.0f;

@@ -75,15 +75,6 @@ const DemandMgr::Order* DemandMgr::FindOrder(const Guest& guest) const {
   return nullptr;
 }
 
-DemandMgr::Bubble* DemandMgr::FindBubble(const Guest& guest) {
-  for (auto& slot : demandInfoItemList) {
-    if (slot && slot->key == &guest) {
-      return &*slot;
-    }
-  }
-  return nullptr;
-}
-
 const GuestDemandInfo* DemandMgr::FindDemand(const Guest& guest) const {
   const Order* order = FindOrder(guest);
   return order != nullptr ? order->info.get() : nullptr;
@@ -178,8 +169,7 @@ std::int64_t DemandMgr::GetDemandSettleAmount(const Guest& guest) const {
 }
 
 void DemandMgr::CloseTheDemand(const Guest& guest) {
-  Guest& who = const_cast<Guest&>(guest);
-  if (GuestDemandUI* ui = who.DemandUI()) {
+  if (GuestDemandUI* ui = guest.DemandUI()) {
     ui->Remove();
   }
   for (std::size_t i = 0; i < demandInfoList.size(); ++i) {
@@ -230,7 +220,8 @@ void DemandMgr::RefreshByInventoryChange() {
   }
   refreshing = true;
   if (OrderCount() > 0) {
-    for (std::size_t i = 0; i < demandInfoList.size(); ++i) {
+    // By index: a finished check may place a new order.
+    for (std::size_t i = 0; i < demandInfoList.size(); ++i) {  // NOLINT(modernize-loop-convert)
       if (!demandInfoList[i]) {
         continue;
       }

@@ -63,7 +63,7 @@ class DemandMgr : public Component, public SingleInstance<DemandMgr> {
   const DishConfig* GetDishWithDemandType(const DemandTypeConfig& config, std::vector<const DishConfig*>& norUnlockList,
                                           std::vector<const DishConfig*>& speUnlockList,
                                           const std::vector<const DishConfig*>& selectedList);
-  static std::vector<const DishConfig*> GetLowestDishInList(std::vector<const DishConfig*> list, int cnt);
+  static std::vector<const DishConfig*> GetLowestDishInList(const std::vector<const DishConfig*>& list, int cnt);
   bool CheckIsMoreSameDish(const DemandData* demandData) const;
   int GetDemandCnt_Old(const DishConfig& dishConfig, int dishIdx);
 
@@ -94,7 +94,6 @@ class DemandMgr : public Component, public SingleInstance<DemandMgr> {
   void WriteBack(const GuestDemandInfo& info, Guest& guest);
   Order* FindOrder(const Guest& guest);
   const Order* FindOrder(const Guest& guest) const;
-  Bubble* FindBubble(const Guest& guest);
 
   Handle<Node> demandItemHolder;
   Handle<Label> guestFreeCountDownText;

@@ -30,7 +30,7 @@ class GuestSettleUI : public Component, public IPointerClickHandler {
   void Remove();
   bool SettleDoing() const { return settleDoing; }
   // Hidden bubbles neither draw nor take taps; their scan still runs.
-  void SetShown(bool shown);
+  void SetShown(bool value);
 
   Event<> onClickEvent;
   Event<> onFinishEvent;

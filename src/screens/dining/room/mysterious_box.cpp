@@ -168,8 +168,7 @@ std::shared_ptr<MysteriousAwardData> MysteriousBox::GetAwardData(int awardLv) {
   std::erase_if(candidates,
                 [&](const DishConfig* dish) { return std::find(taken.begin(), taken.end(), dish) != taken.end(); });
   while (static_cast<int>(award->demandDataList.size()) < awardLv && !candidates.empty()) {
-    const std::size_t pick =
-        static_cast<std::size_t>(RandomUtil::RandomExclude(0, static_cast<int>(candidates.size())));
+    const auto pick = static_cast<std::size_t>(RandomUtil::RandomExclude(0, static_cast<int>(candidates.size())));
     const DishConfig* dish = candidates[pick];
     candidates.erase(candidates.begin() + static_cast<long>(pick));
     DemandData line;

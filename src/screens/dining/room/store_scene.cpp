@@ -204,7 +204,7 @@ void StoreScene::UnlockSubScene(int id) {
   if (effect == nullptr) {
     return;
   }
-  Armature* armature = effect->GetComponentInChildren<Armature>();
+  auto* armature = effect->GetComponentInChildren<Armature>();
   const float life = armature != nullptr ? 3.0f * armature->ClipLength("default") : UNLOCK_FX_LIFE;
   Handle<Node> made = effect;
   Tweens::DelayedCall(*this, life, [made] {
@@ -228,7 +228,7 @@ void StoreScene::StoreSceneUpgrade() {
   TemplateLibrary& templates = Engine::INSTANCE->Templates();
   if (holder != nullptr && templates.Exists(CHANGE_EFFECT)) {
     Node& effect = templates.Instantiate(CHANGE_EFFECT, *holder);
-    if (Armature* armature = effect.GetComponentInChildren<Armature>()) {
+    if (auto* armature = effect.GetComponentInChildren<Armature>()) {
       armature->Play(fmt::format("{0}-{1}", previous, next), -1, Armature::kDefaultFade);
       length = armature->ClipLength("default");
     }
@@ -269,8 +269,7 @@ void StoreScene::StoreSceneRefresh(int ms) {
   if (boxPoints->ChildCount() == 0 || ObjectMgr::INSTANCE == nullptr) {
     return;
   }
-  const std::size_t pick =
-      static_cast<std::size_t>(RandomUtil::RandomExclude(0, static_cast<int>(boxPoints->ChildCount())));
+  const auto pick = static_cast<std::size_t>(RandomUtil::RandomExclude(0, static_cast<int>(boxPoints->ChildCount())));
   auto* box = ObjectMgr::INSTANCE->Get<MysteriousBox>(boxHolder.Get());
   if (box == nullptr) {
     return;

@@ -22,7 +22,7 @@ void CollectTables(Node& node, std::vector<Table*>& out) {
     if (!child->ActiveSelf()) {
       continue;
     }
-    if (Table* table = child->GetComponent<Table>()) {
+    if (auto* table = child->GetComponent<Table>()) {
       out.push_back(table);
     }
     CollectTables(*child, out);

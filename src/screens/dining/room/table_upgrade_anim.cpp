@@ -19,7 +19,7 @@ void TableUpgradeAnim::OnDisable() {
   }
 }
 
-void TableUpgradeAnim::PlayAnim(const std::string& animName, int playTimes, std::function<void()> complete) {
+void TableUpgradeAnim::PlayAnim(const std::string& animName, int playTimes, const std::function<void()>& complete) {
   Armature* armature = armatureComponent.Get();
   if (armature == nullptr || !armature->HasClip(animName)) {
     if (complete) {

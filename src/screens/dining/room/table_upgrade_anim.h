@@ -17,7 +17,7 @@ class TableUpgradeAnim : public Component {
   void Bind(Binder& bind) override;
   void OnDisable() override;
   // Plays "from-to" once on the room's layer at the depth of where it stands, then runs `complete`.
-  void PlayAnim(const std::string& animName, int playTimes, std::function<void()> complete);
+  void PlayAnim(const std::string& animName, int playTimes, const std::function<void()>& complete);
 
  private:
   Handle<Armature> armatureComponent;

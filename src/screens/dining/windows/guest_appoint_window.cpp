@@ -78,7 +78,7 @@ void GuestAppointWindow::Refresh() {
   if (guestData == nullptr) {
     return;
   }
-  Image* buttonImage = reviveBtn->GetNode().GetComponent<Image>();
+  auto* buttonImage = reviveBtn->GetNode().GetComponent<Image>();
   switch (guestData->guestFlow) {
     case SpecialGuestFlow::APPOINT_WAITING:
       CancelState(true);

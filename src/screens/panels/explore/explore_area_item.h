@@ -17,7 +17,7 @@ class ExploreAreaItem : public Component {
  public:
   static constexpr int kDefaultAreaId = 10;
 
-  void UpdateData(ExploreWindow* parent, bool isExploring);
+  void UpdateData(ExploreWindow* window, bool isExploring);
   void OnClick();
   void ResetSelectState();
 

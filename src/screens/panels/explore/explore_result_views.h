@@ -51,7 +51,7 @@ class ExploreResultNoFormulaView : public Component {
   static constexpr int kCentredSlotCount = 2;
   static constexpr const char* DOUBLE_AD = "double_explore_reward_ad";
 
-  void UpdateData(ExploreResultWindow& parent, std::vector<ItemConfig> rewards);
+  void UpdateData(ExploreResultWindow& window, std::vector<ItemConfig> rewards);
   void OnAdDoubleBtnBeClick();
   void OnDiamondDoubleBtnClick();
 

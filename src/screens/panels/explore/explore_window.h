@@ -38,7 +38,7 @@ class ExploreWindow : public WindowBase {
   void ProcessPreHightLight();
   void SetAreaItemHightLightByAreaId(int areaId);
   ExploreAreaItem* GetAreaItemByAreaId(int areaId) const;
-  void OnAreaItemClick(ExploreAreaItem& item, const ExploreAreaConfig& config);
+  void OnAreaItemClick(ExploreAreaItem& picked, const ExploreAreaConfig& config);
   void OnSetOutBtnClick(const ExploreAreaConfig* config);
   void OpenBoxAndShowResultWindow();
   bool CanClickErea() const { return !isExploring; }

@@ -112,11 +112,11 @@ void CheatWindow::BindButtons() {
   increaseDiamondButton->onClick.Add(this, [] {
     if (UserSvr::INSTANCE != nullptr) UserSvr::INSTANCE->IncreaseDiamond(kDiamondGift, false);
   });
-  resetDataButton->onClick.Add(this, [this] {
+  resetDataButton->onClick.Add(this, [] {
     ResetDataWindow::WipeAndQuit("重新启动游戏");
     RemoveServerBackup();
   });
-  setDataLevelButton->onClick.Add(this, [this] {
+  setDataLevelButton->onClick.Add(this, [] {
     if (MainSvr::INSTANCE != nullptr) {
       MainSvr::INSTANCE->SetDataLevel(FAKE_DATA_PATH);
     }

@@ -71,7 +71,7 @@ void RedeemCodeWindow::UseRedeemCode(const std::string& inputCode) {
       });
 }
 
-void RedeemCodeWindow::OnAnswer(Handle<RedeemCodeWindow> window, const RedeemCodeRewardDTO* answer) {
+void RedeemCodeWindow::OnAnswer(const Handle<RedeemCodeWindow>& window, const RedeemCodeRewardDTO* answer) {
   Log::Info("Use redeem code success.");
   const std::string invalid = LocalizationMgr::INSTANCE.GetLocalizationText("invalid_redeem_code");
   try {

@@ -29,7 +29,7 @@ class RedeemCodeWindow : public WindowBase {
 
  private:
   // What comes back from the server; the grant does not depend on the window still being open.
-  static void OnAnswer(Handle<RedeemCodeWindow> window, const RedeemCodeRewardDTO* answer);
+  static void OnAnswer(const Handle<RedeemCodeWindow>& window, const RedeemCodeRewardDTO* answer);
   static void ShowToast(const std::string& text);
   void ShowRewardView(const std::vector<ItemConfig>& rewards);
 

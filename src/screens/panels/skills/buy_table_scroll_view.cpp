@@ -95,7 +95,7 @@ void BuyTableScrollView::Init() {
 
 bool BuyTableScrollView::ScrollToRow(int x) {
   // Table ids and levels count from 1.
-  const std::size_t rowIndex = static_cast<std::size_t>(x - 1);
+  const auto rowIndex = static_cast<std::size_t>(x - 1);
   if (x < 1 || rowIndex >= allTable.size() || !allTable[rowIndex]) {
     Log::Error("no table row {0} to scroll to", x);
     return false;
@@ -109,9 +109,9 @@ void BuyTableScrollView::ScrollToTarget(int x, int y) {
   if (!ScrollToRow(x)) {
     return;
   }
-  const std::size_t rowIndex = static_cast<std::size_t>(x - 1);
+  const auto rowIndex = static_cast<std::size_t>(x - 1);
   const auto& cells = allTable[rowIndex]->Cells();
-  const std::size_t cellIndex = static_cast<std::size_t>(y - 1);
+  const auto cellIndex = static_cast<std::size_t>(y - 1);
   if (y >= 1 && cellIndex < cells.size() && cells[cellIndex]) {
     cells[cellIndex]->ShowTipLight();
   }

@@ -23,7 +23,7 @@ class ReachAchievementWindow : public WindowBase {
  public:
   static constexpr float kLightTurnSeconds = 4.0f;
 
-  void UpdateData(const AchievementData& newAchievementData, Action closeCallback);
+  void UpdateData(const AchievementData& newAchievementData, Action onClose);
   void OnRewardBtnClick();
 
   void Bind(Binder& bind) override;

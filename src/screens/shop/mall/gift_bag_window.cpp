@@ -64,7 +64,7 @@ void GiftBagItem::Init(const ItemConfig* item) {
   showState = RewardShowEnum::PREPARE;
 }
 
-void GiftBagItem::ShowAni(glm::vec2 start, std::function<void()> action, float seconds) {
+void GiftBagItem::ShowAni(glm::vec2 start, const std::function<void()>& action, float seconds) {
   if (showState != RewardShowEnum::PREPARE) {
     return;
   }

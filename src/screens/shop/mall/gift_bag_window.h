@@ -27,7 +27,7 @@ class GiftBagItem : public Component {
   void Bind(Binder& bind) override;
   void Init(const ItemConfig* item);
   // Grows and jumps from `start` (world) back to its own place over `seconds`, then runs `action`; only once.
-  void ShowAni(glm::vec2 start, std::function<void()> action, float seconds);
+  void ShowAni(glm::vec2 start, const std::function<void()>& action, float seconds);
   void Remove();
   RewardShowEnum ShowState() const { return showState; }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
@@ -122,16 +121,9 @@ void MallItem::Refresh() {
   }
   FitIcon(*iconImage, picture, kIconBox);
 
-  Scheduler& scheduler = Engine::Get().GetScheduler();
-  if (layoutTask != 0) {
-    scheduler.Cancel(layoutTask);
+  if (HorizontalLayout* layout = priceLayout.Get()) {
+    layout->RebuildAfter(PRICE_LAYOUT_DELAY);
   }
-  layoutTask = scheduler.Delay(*this, PRICE_LAYOUT_DELAY, [this] {
-    layoutTask = 0;
-    if (HorizontalLayout* layout = priceLayout.Get()) {
-      layout->Rebuild();
-    }
-  });
 }
 
 void MallItem::Remove() {
@@ -152,7 +144,10 @@ void MallItem::SetNameTextSize(int size) { titleText->SetFontSize(size); }
 
 void MallItem::SetShineImageState(bool on) { shineImage->GetNode().SetActive(on); }
 
-glm::vec2 MallItem::FlyPos() const { return glm::vec2(iconImage->GetNode().WorldPosition()); }
+glm::vec2 MallItem::FlyPos() const {
+  const glm::vec3 at = iconImage->GetNode().WorldPosition();
+  return {at.x, at.y};
+}
 
 void MallItem::OnBuyBtnClick() {
   if (!clickEnable || !hasConfig || MallMgr::INSTANCE == nullptr) {

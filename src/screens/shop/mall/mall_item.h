@@ -2,7 +2,6 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/scheduler.h"
 #include "engine/events/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -60,7 +59,6 @@ class MallItem : public Component {
   Handle<Image> shineImage;
   bool clickEnable = true;
   bool bound = false;
-  TaskId layoutTask = 0;
 };
 
 }  // namespace lk

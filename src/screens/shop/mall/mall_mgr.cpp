@@ -166,7 +166,17 @@ void MallMgr::RemoveEvent() {
 
 // -- Buying --
 
-void MallMgr::TryBuyProduct(const ProductConfig* config, Action successFun, Action failedFun) {
+namespace {
+
+void CallIfSet(const std::function<void()>& action) {
+  if (action) {
+    action();
+  }
+}
+
+}  // namespace
+
+void MallMgr::TryBuyProduct(const ProductConfig* config, const Action& successFun, const Action& failedFun) {
   if (config == nullptr) {
     Log::Error("Pelvar => TryBuyProduct Error: ProductConfig is null!!!");
     return;
@@ -174,38 +184,28 @@ void MallMgr::TryBuyProduct(const ProductConfig* config, Action successFun, Acti
   if (!config->itemConfig) {
     // Paying for a product that grants nothing would be a loss reported as a purchase.
     Log::Error("Pelvar => TryBuyProduct Error: itemConfig is null!!! productId={0}", config->id);
-    if (failedFun) {
-      failedFun();
-    }
+    CallIfSet(failedFun);
     return;
   }
   switch (config->currencyType) {
     case ProductCurrencyTypeEnum::DIAMOND:
       if (UserSvr::INSTANCE != nullptr && UserSvr::INSTANCE->ReduceDiamond(config->realPrice)) {
         BuyProductSuccess(config);
-        if (successFun) {
-          successFun();
-        }
+        CallIfSet(successFun);
       } else {
         if (WindowMgr::INSTANCE != nullptr) {
           WindowMgr::INSTANCE->Show<DiamondLackWindow>();
         }
-        if (failedFun) {
-          failedFun();
-        }
+        CallIfSet(failedFun);
       }
       return;
     case ProductCurrencyTypeEnum::COIN:
       if (UserSvr::INSTANCE != nullptr && UserSvr::INSTANCE->ReduceCoin(config->realPrice)) {
         BuyProductSuccess(config);
-        if (successFun) {
-          successFun();
-        }
+        CallIfSet(successFun);
       } else {
         OpenIfRegistered("SubsidyWindow");
-        if (failedFun) {
-          failedFun();
-        }
+        CallIfSet(failedFun);
       }
       return;
     case ProductCurrencyTypeEnum::RMB: {
@@ -225,22 +225,16 @@ void MallMgr::TryBuyProduct(const ProductConfig* config, Action successFun, Acti
           *config, PayMethodEnum::ZELTO,
           [hide, successFun] {
             hide();
-            if (successFun) {
-              successFun();
-            }
+            CallIfSet(successFun);
           },
           [hide, failedFun] {
             hide();
-            if (failedFun) {
-              failedFun();
-            }
+            CallIfSet(failedFun);
           });
       return;
     }
   }
-  if (failedFun) {
-    failedFun();
-  }
+  CallIfSet(failedFun);
 }
 
 void MallMgr::Buy(const ProductConfig& config, PayMethodEnum method, Action success, Action fail) {
@@ -296,7 +290,7 @@ void MallMgr::Buy(const ProductConfig& config, PayMethodEnum method, Action succ
       });
 }
 
-void MallMgr::StartPay(const PurchasePtr& purchase, TextAction success, TextAction failed, TextAction cancel) {
+void MallMgr::StartPay(const PurchasePtr& purchase, const TextAction& success, TextAction failed, TextAction cancel) {
   const TradeOrderDTO& order = *purchase->order;
   if (purchase->method != PayMethodEnum::ZELTO || PayMgr::INSTANCE == nullptr) {
     Log::Warning("Start pay fail, unsupported pay method, tradeOrder id=[{0}]", order.id);
@@ -305,7 +299,7 @@ void MallMgr::StartPay(const PurchasePtr& purchase, TextAction success, TextActi
   }
   // An order not yet paid may carry no paid amount; the sheet then asks for the order's total.
   const std::int64_t price = order.realPayAmount > 0 ? order.realPayAmount : order.totalAmount;
-  PayMgr::INSTANCE->ZeltoPay(order.id, std::to_string(order.productId), order.title, price, "", std::move(success),
+  PayMgr::INSTANCE->ZeltoPay(order.id, std::to_string(order.productId), order.title, price, "", success,
                              std::move(failed), std::move(cancel));
 }
 
@@ -431,21 +425,22 @@ void MallMgr::Later(std::function<void()> action) {
                                      TimeKind::REAL);
 }
 
-void MallMgr::PayFailed(const std::string& desc, const std::string& orderId, Action success) {
+void MallMgr::PayFailed(const std::string& desc, const std::string& orderId, const Action& success) {
   if (TradeOrderSvr::INSTANCE != nullptr) {
     TradeOrderSvr::INSTANCE->PayFailed(orderId);
   }
-  RequestPayState(orderId, desc, false, std::move(success));
+  RequestPayState(orderId, desc, false, success);
 }
 
-void MallMgr::PayCancel(const std::string& desc, const std::string& orderId, Action success) {
+void MallMgr::PayCancel(const std::string& desc, const std::string& orderId, const Action& success) {
   if (TradeOrderSvr::INSTANCE != nullptr) {
     TradeOrderSvr::INSTANCE->PayCancel(orderId);
   }
-  RequestPayState(orderId, desc, true, std::move(success));
+  RequestPayState(orderId, desc, true, success);
 }
 
-void MallMgr::RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled, Action success) {
+void MallMgr::RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled,
+                              const Action& success) {
   if (HttpServerMgr::INSTANCE == nullptr) {
     Later([this, orderId, desc, cancelled, success] { RequestPayState(orderId, desc, cancelled, success); });
     return;

@@ -50,7 +50,7 @@ class MallMgr : public Component, public SingleInstance<MallMgr> {
 
   // Buys a product in its currency and calls exactly one of the two actions when the purchase ends; nothing for
   // no product. A product that grants nothing is refused before anything is paid or ordered.
-  void TryBuyProduct(const ProductConfig* config, Action successFun, Action failedFun);
+  void TryBuyProduct(const ProductConfig* config, const Action& successFun, const Action& failedFun);
   // Grants what a product holds, with the flying effect's counters waiting for it.
   void BuyProductSuccess(const ProductConfig* config);
   // The presentation of a granted item; `row` is the buying row, or null.
@@ -58,8 +58,8 @@ class MallMgr : public Component, public SingleInstance<MallMgr> {
   // Opens the mall on a page, or switches the open one to it.
   void ShowShopWindow(ShopPageEnum page);
   // Record a failed or cancelled payment here and on the server; the purchase road does not use them.
-  void PayFailed(const std::string& desc, const std::string& orderId, Action success);
-  void PayCancel(const std::string& desc, const std::string& orderId, Action success);
+  void PayFailed(const std::string& desc, const std::string& orderId, const Action& success);
+  void PayCancel(const std::string& desc, const std::string& orderId, const Action& success);
 
   void OnShopBtnClick();
   void OnFirstChargeBtnClick();
@@ -78,14 +78,14 @@ class MallMgr : public Component, public SingleInstance<MallMgr> {
   enum class PayVerdict { SUCCESS, FAILED, CANCEL };
 
   void Buy(const ProductConfig& config, PayMethodEnum method, Action success, Action fail);
-  void StartPay(const PurchasePtr& purchase, TextAction success, TextAction failed, TextAction cancel);
+  void StartPay(const PurchasePtr& purchase, const TextAction& success, TextAction failed, TextAction cancel);
   void OnPayVerdict(const PurchasePtr& purchase, PayVerdict kind, const std::string& desc);
   void PaySuccess(const PurchasePtr& purchase);
   void RequestGetTradeOrder(const PurchasePtr& purchase);
   void RequestFinishTradeOrder(const PurchasePtr& purchase);
   void EndPurchase(const PurchasePtr& purchase, bool succeeded);
   void Later(std::function<void()> action);
-  void RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled, Action success);
+  void RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled, const Action& success);
   void ShakeAni();
   void ShineAni(float aniTime);
 

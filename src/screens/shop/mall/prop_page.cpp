@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
@@ -26,8 +25,6 @@ LK_REGISTER_COMPONENT(PropPage);
 
 namespace {
 
-constexpr int kGroups = 3;
-
 // Whether a product of the prop page can be shown: a prop or an ingredient with a row in its table.
 bool Sellable(const ProductConfig& product) {
   if (!product.itemConfig) {
@@ -46,13 +43,7 @@ bool Sellable(const ProductConfig& product) {
 }  // namespace
 
 void PropPage::Bind(Binder& bind) {
-  for (int i = 0; i < kGroups; ++i) {
-    Handle<Node> group;
-    bind.Optional("propGroup" + std::to_string(i), group);
-    if (group) {
-      propItemParentList.push_back(group);
-    }
-  }
+  bind.Series("propGroup", propItemParentList);
   bind("materialLayout", materialLayout);
   bind("content", propLayout);
   bind("notClassifyLayout", notClassifyLayout);
@@ -222,16 +213,9 @@ void PropPage::Hide() {
 }
 
 void PropPage::PropLayoutRefresh() {
-  Scheduler& scheduler = Engine::Get().GetScheduler();
-  if (layoutTask != 0) {
-    scheduler.Cancel(layoutTask);
+  if (LayoutGroup* layout = propLayout.Get()) {
+    layout->RebuildAfter(LAYOUT_DELAY);
   }
-  layoutTask = scheduler.Delay(*this, LAYOUT_DELAY, [this] {
-    layoutTask = 0;
-    if (LayoutGroup* layout = propLayout.Get()) {
-      layout->Rebuild();
-    }
-  });
 }
 
 }  // namespace lk

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/scheduler.h"
 #include "engine/scene/handle.h"
 #include "rules/services/trade_order_records.h"
 #include "screens/shop/mall/mall_page.h"
@@ -44,7 +43,6 @@ class PropPage : public MallPage {
   Handle<LayoutGroup> propLayout;
   Handle<Node> notClassifyLayout;
   std::vector<ProductConfig> productConfigList;
-  TaskId layoutTask = 0;
 };
 
 }  // namespace lk

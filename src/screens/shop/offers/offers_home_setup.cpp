@@ -23,7 +23,7 @@ LK_HOME_SETUP(OFFERS_STEP, "reward offers", [](Node& sceneRoot) {
       if (WindowMgr::INSTANCE == nullptr) {
         return nullptr;
       }
-      OfflineEarningWindow* window = WindowMgr::INSTANCE->Show<OfflineEarningWindow>();
+      auto* window = WindowMgr::INSTANCE->Show<OfflineEarningWindow>();
       if (window != nullptr) {
         window->UpdateData();
       }

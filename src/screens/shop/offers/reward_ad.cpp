@@ -13,7 +13,7 @@ bool RewardAd::Ready(const std::string& adId) {
   return SdkMgr::INSTANCE != nullptr && SdkMgr::INSTANCE->ShouldShowAdButton(adId);
 }
 
-void RewardAd::Play(const std::string& adId, const AnalysisEvent& event, Action grant, Handle<Component> view,
+void RewardAd::Play(const std::string& adId, const AnalysisEvent& event, Action grant, const Handle<Component>& view,
                     Action onGranted, std::shared_ptr<bool> settled) {
   AnalysisMgr::SendClickRewardAdBtnEvent(event);
   AnalysisMgr::SendGameOperationEvent(Analysis::GameOperationEvent::CLICK_ADVERTISEMENT, "");

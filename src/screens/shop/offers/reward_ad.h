@@ -28,7 +28,7 @@ class RewardAd {
  public:
   using Action = std::function<void()>;
 
-  static void Play(const std::string& adId, const AnalysisEvent& event, Action grant, Handle<Component> view,
+  static void Play(const std::string& adId, const AnalysisEvent& event, Action grant, const Handle<Component>& view,
                    Action onGranted, std::shared_ptr<bool> settled = nullptr);
   // Whether a rewarded advertisement is ready for the placement, so that its button may show.
   static bool Ready(const std::string& adId);

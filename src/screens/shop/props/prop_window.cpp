@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/component_registry.h"
@@ -32,7 +31,6 @@ LK_REGISTER_WINDOW(PropWindow, "Prefab/Window/Prop/PropWindow");
 namespace {
 
 constexpr glm::vec2 kIconBox{75.0f, 75.0f};
-constexpr int kGroups = 3;
 
 // Gives back every row under a layout and destroys whatever else it holds.
 void ClearRows(Node& layout) {
@@ -147,13 +145,7 @@ void NoPropTips::OnGoBtnClick() {
 
 void PropWindow::Bind(Binder& bind) {
   WindowBase::Bind(bind);
-  for (int i = 0; i < kGroups; ++i) {
-    Handle<Node> group;
-    bind.Optional("propGroup" + std::to_string(i), group);
-    if (group) {
-      propItemParentList.push_back(group);
-    }
-  }
+  bind.Series("propGroup", propItemParentList);
   bind("content", propLayout);
   bind("notClassifyLayout", notClassifyLayout);
   bind("noPropTips", noPropTips);
@@ -199,7 +191,7 @@ void PropWindow::PanelClear() {
 
 void PropWindow::AddPropItem(const std::vector<PropData>& list) {
   // A copy: adding rows must not walk the service's list while something changes it.
-  const std::vector<PropData> props = list;
+  const std::vector<PropData>& props = list;
   for (const PropData& prop : props) {
     AddPropItem(&prop, false);
   }
@@ -285,16 +277,9 @@ void PropWindow::TryRemovePropFromPanel(const PropData& prop) {
 }
 
 void PropWindow::PropLayoutRefresh() {
-  Scheduler& scheduler = Engine::Get().GetScheduler();
-  if (layoutTask != 0) {
-    scheduler.Cancel(layoutTask);
+  if (LayoutGroup* layout = propLayout.Get()) {
+    layout->RebuildAfter(LAYOUT_DELAY);
   }
-  layoutTask = scheduler.Delay(*this, LAYOUT_DELAY, [this] {
-    layoutTask = 0;
-    if (LayoutGroup* layout = propLayout.Get()) {
-      layout->Rebuild();
-    }
-  });
 }
 
 void PropWindow::NoPropTipsCheck() { NoPropTipsState(UserPropDataList().empty()); }

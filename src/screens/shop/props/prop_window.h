@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/scheduler.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "presentation/ui/window_base.h"
@@ -99,7 +98,6 @@ class PropWindow : public WindowBase {
   Handle<Node> notClassifyLayout;
   Handle<NoPropTips> noPropTips;
   std::map<int, Handle<PropItem>> rowsById;
-  TaskId layoutTask = 0;
 };
 
 }  // namespace lk

@@ -139,7 +139,7 @@ void ShopItem::CheckMaterialNeedState() {
 
 std::string ShopItem::ConfirmText(const ShopItemConfig* shopItemConfig) {
   if (shopItemConfig == nullptr || shopItemConfig->need.empty() || shopItemConfig->target.empty()) {
-    return std::string();
+    return {};
   }
   const std::vector<ItemConfig>& need = shopItemConfig->need;
   std::string text;
