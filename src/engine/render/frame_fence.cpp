@@ -30,11 +30,7 @@ FrameFence::FrameFence(SDL_Renderer* renderer) {
   }
 }
 
-FrameFence::~FrameFence() {
-  if (previous != nullptr) {
-    reinterpret_cast<PFNGLDELETESYNCPROC>(deleteSync)(static_cast<GLsync>(previous));
-  }
-}
+FrameFence::~FrameFence() = default;
 
 void FrameFence::FramePresented() {
   if (fenceSync == nullptr) {
@@ -44,18 +40,15 @@ void FrameFence::FramePresented() {
   const auto wait = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(clientWaitSync);
   const auto remove = reinterpret_cast<PFNGLDELETESYNCPROC>(deleteSync);
   GLsync current = fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  if (previous != nullptr) {
-    const GLenum waited = wait(static_cast<GLsync>(previous), GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNanoseconds);
-    remove(static_cast<GLsync>(previous));
-    previous = nullptr;
-    if (waited == GL_WAIT_FAILED) {
-      // The context is gone or broken: stop fencing rather than fail on every frame.
-      if (current != nullptr) remove(current);
-      fenceSync = nullptr;
-      return;
-    }
+  if (current == nullptr) {
+    return;
   }
-  previous = current;
+  const GLenum waited = wait(current, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNanoseconds);
+  remove(current);
+  if (waited == GL_WAIT_FAILED) {
+    // The context is gone or broken: stop fencing rather than fail on every frame.
+    fenceSync = nullptr;
+  }
 }
 
 }  // namespace lk
