@@ -29,7 +29,11 @@ class StatementUse {
   sqlite3_stmt* statement;
 };
 
-std::string ColumnText(sqlite3_stmt* statement, int column) {
+// A column's text; nothing for null.
+std::optional<std::string> ColumnValue(sqlite3_stmt* statement, int column) {
+  if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+    return std::nullopt;
+  }
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   const int size = sqlite3_column_bytes(statement, column);
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(size));
@@ -178,39 +182,32 @@ int SqliteMgr::Execute(const std::string& sql, std::initializer_list<Param> para
   return sqlite3_changes(connection);
 }
 
+bool SqliteMgr::StepToFirstRow(sqlite3_stmt* statement) {
+  const int code = sqlite3_step(statement);
+  if (code != SQLITE_DONE && code != SQLITE_ROW) {
+    Fail(code, "a query failed");
+  }
+  return code == SQLITE_ROW;
+}
+
 std::optional<std::string> SqliteMgr::ExecuteScalar(const std::string& sql, std::initializer_list<Param> params) {
   sqlite3_stmt* statement = Prepare(sql, params);
   const StatementUse use(statement);
-  const int code = sqlite3_step(statement);
-  if (code == SQLITE_DONE) {
+  if (!StepToFirstRow(statement)) {
     return std::nullopt;
   }
-  if (code != SQLITE_ROW) {
-    Fail(code, "a query failed");
-  }
-  if (sqlite3_column_type(statement, 0) == SQLITE_NULL) {
-    return std::nullopt;
-  }
-  return ColumnText(statement, 0);
+  return ColumnValue(statement, 0);
 }
 
 std::optional<SqliteMgr::Row> SqliteMgr::ExecuteQueryOne(const std::string& sql, std::initializer_list<Param> params) {
   sqlite3_stmt* statement = Prepare(sql, params);
   const StatementUse use(statement);
-  const int code = sqlite3_step(statement);
-  if (code == SQLITE_DONE) {
+  if (!StepToFirstRow(statement)) {
     return std::nullopt;
-  }
-  if (code != SQLITE_ROW) {
-    Fail(code, "a query failed");
   }
   Row row;
   for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-    std::optional<std::string> value;
-    if (sqlite3_column_type(statement, column) != SQLITE_NULL) {
-      value = ColumnText(statement, column);
-    }
-    row.insert_or_assign(sqlite3_column_name(statement, column), std::move(value));
+    row.insert_or_assign(sqlite3_column_name(statement, column), ColumnValue(statement, column));
   }
   return row;
 }

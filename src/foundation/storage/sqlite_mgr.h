@@ -65,6 +65,8 @@ class SqliteMgr {
   void Configure();
   void MoveAside(const std::filesystem::path& path);
   sqlite3_stmt* Prepare(const std::string& sql, std::initializer_list<Param> params);
+  // Steps a prepared query once: true at a row, false when there is none. Throws SqliteError.
+  bool StepToFirstRow(sqlite3_stmt* statement);
   [[noreturn]] void Fail(int code, const std::string& what);
 
   sqlite3* connection = nullptr;
