@@ -110,6 +110,14 @@ Window::Window(const Options& options) {
     throw StartupError(std::string("The game's window cannot be opened (") + SDL_GetError() + ").");
   }
   SDL_SetWindowMinimumSize(window, 240, 427);
+  if (!options.icon.empty()) {
+    if (SDL_Surface* icon = IMG_Load(options.icon.c_str())) {
+      SDL_SetWindowIcon(window, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      Log::Warning("the window's icon {0} cannot be read: {1}", options.icon.string(), IMG_GetError());
+    }
+  }
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (renderer == nullptr) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
