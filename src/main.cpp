@@ -91,7 +91,7 @@ int Run(int argc, char** argv) {
         lk::Settings::Load(assets / "settings.json",
                            settingsFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(settingsFile));
     lk::DataFolder data(dataDir.empty() ? lk::DataFolder::DefaultPath() : std::filesystem::path(dataDir));
-    lk::Window window({});
+    lk::Window window({.icon = assets / "icon" / "lantern-kitchen.png"});
     // A window wider than a phone's gets the pad's backgrounds.
     lk::FixScreenUtil::screenSize = [&window] { return window.Size(); };
     lk::SystemTimeSource time;

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace lk {
 namespace {
@@ -75,7 +77,7 @@ StandinCatalog StandinCatalog::Load(const std::filesystem::path& folder) {
       }
     }
     code.rewardsJson = entry["rewards"].dump();
-    if (!codes.insert(code.code).second) {
+    if (!codes.insert(RedeemKey(code.code)).second) {
       throw std::runtime_error("redeem_codes.json: code " + code.code + " listed twice");
     }
     catalog.redeemCodes.push_back(std::move(code));
@@ -110,9 +112,37 @@ const StandinProduct* StandinCatalog::FindProduct(int id) const {
   return nullptr;
 }
 
-const StandinRedeemCode* StandinCatalog::FindRedeemCode(std::string_view code) const {
+std::string StandinCatalog::RedeemKey(std::string_view typed) {
+  static constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  static constexpr std::string_view kIdeographicSpace = "\xe3\x80\x80";  // what a Chinese input method types
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    if (!typed.empty() && kBlanks.find(typed.front()) != std::string_view::npos) {
+      typed.remove_prefix(1);
+      trimmed = true;
+    } else if (typed.starts_with(kIdeographicSpace)) {
+      typed.remove_prefix(kIdeographicSpace.size());
+      trimmed = true;
+    }
+    if (!typed.empty() && kBlanks.find(typed.back()) != std::string_view::npos) {
+      typed.remove_suffix(1);
+      trimmed = true;
+    } else if (typed.ends_with(kIdeographicSpace)) {
+      typed.remove_suffix(kIdeographicSpace.size());
+      trimmed = true;
+    }
+  }
+  std::string key(typed);
+  for (char& c : key) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return key;
+}
+
+const StandinRedeemCode* StandinCatalog::FindRedeemCode(std::string_view typed) const {
+  const std::string key = RedeemKey(typed);
   for (const StandinRedeemCode& entry : redeemCodes) {
-    if (entry.code == code) {
+    if (RedeemKey(entry.code) == key) {
       return &entry;
     }
   }

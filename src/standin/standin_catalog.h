@@ -42,15 +42,20 @@ struct StandinConfigOffer {
 //   redeem_codes.json   [ {"code", "rewards": [{"id", "type", "number"}, ...], "maxUses", "oncePerAccount",
 //                          "expiresAtMs"}, ... ]
 //   config_offers.json  [ {"name", "version", "file" (relative to the folder), "gameVersion", "platform"}, ... ]
-// A missing file offers nothing; a malformed one, a repeated product id, code or table name is an error.
+// A missing file offers nothing; a malformed one, a repeated product id, code or table name is an error. Redeem
+// codes match whatever their case, with blanks around them ignored, as players type them; two codes that differ
+// only so are the same code.
 class StandinCatalog {
  public:
   static StandinCatalog Load(const std::filesystem::path& folder);
+  // What a typed code is matched by: without the blanks around it (a full-width one too), in capitals.
+  static std::string RedeemKey(std::string_view typed);
 
   const std::vector<StandinProduct>& Products() const { return products; }
   const std::vector<StandinConfigOffer>& ConfigOffers() const { return configOffers; }
   const StandinProduct* FindProduct(int id) const;
-  const StandinRedeemCode* FindRedeemCode(std::string_view code) const;
+  // The code that `typed` means, or null.
+  const StandinRedeemCode* FindRedeemCode(std::string_view typed) const;
 
  private:
   std::vector<StandinProduct> products;

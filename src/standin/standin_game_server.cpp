@@ -681,10 +681,12 @@ class StandinGameServer::Impl {
     if (code->expiresAtMs > 0 && call.receivedMs >= code->expiresAtMs) {
       return Refuse(REDEEM_CODE_EXPIRE, "redeem code expired");
     }
+    // Uses are counted by the code as listed, however it was typed.
+    const std::string& listed = code->code;
     SqlStatement mine = database->Prepare("SELECT 1 FROM redeem_uses WHERE code=? AND openid=?");
-    mine.Bind(1, text).Bind(2, call.openid);
+    mine.Bind(1, listed).Bind(2, call.openid);
     SqlStatement all = database->Prepare("SELECT COUNT(*) FROM redeem_uses WHERE code=?");
-    all.Bind(1, text);
+    all.Bind(1, listed);
     all.Step();
     if ((code->oncePerAccount && mine.Step()) || (code->maxUses >= 0 && all.Int(0) >= code->maxUses)) {
       return Refuse(REDEEM_CODE_REACH_LIMIT, "redeem code used up");
@@ -700,7 +702,7 @@ class StandinGameServer::Impl {
       data["serverTimestamp"] = now;
     }
     database->Prepare("INSERT INTO redeem_uses(code, openid, usedMs) VALUES(?, ?, ?)")
-        .Bind(1, text)
+        .Bind(1, listed)
         .Bind(2, call.openid)
         .Bind(3, call.receivedMs)
         .Step();

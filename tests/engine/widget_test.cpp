@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/pointer_input.h"
 #include "engine/platform/clipboard.h"
@@ -96,6 +98,77 @@ TEST_F(WidgetTest, FieldTakesTypedPastedAndComposedTextWhileFocused) {
   Tap({400, 400});  // a press elsewhere ends the edit
   EXPECT_FALSE(field->Focused());
   EXPECT_FALSE(engine->Input().TextInputArea().has_value());
+}
+
+TEST_F(WidgetTest, FieldEditsAtABlinkingCaretAndEnterSubmits) {
+  Node& node = Build(
+      "<input name=\"f\" size=\"300 60\" limit=\"8\"><label name=\"text\" anchor=\"stretch\" align=\"left\"/>"
+      "<image name=\"caret\" size=\"3 30\" active=\"false\"/></input>");
+  auto* field = node.GetComponent<InputField>();
+  Node& caret = *node.Find("caret");
+  Label& label = *node.Find("text")->GetComponent<Label>();
+  std::vector<std::string> submitted;
+  field->onSubmit.Add(this, [&](const std::string& text) { submitted.push_back(text); });
+  EXPECT_FALSE(caret.ActiveSelf());
+  Tap({0, 0});
+  ASSERT_TRUE(field->Focused());
+  EXPECT_TRUE(caret.ActiveSelf());
+  EXPECT_NEAR(caret.WorldPosition().x, -150.0f, 0.5f);  // an empty field's caret stands at its start
+
+  // Each key, then the text and the caret's place after it.
+  using Key = PointerInput::EditKey;
+  struct Step {
+    std::optional<Key> key;
+    const char* typed;
+    const char* text;
+    std::size_t caret;
+  };
+  const Step steps[] = {
+      {std::nullopt, "lntern", "lntern", 6}, {Key::HOME, "", "lntern", 0},      {Key::RIGHT, "", "lntern", 1},
+      {std::nullopt, "a", "lantern", 2},     {Key::END, "", "lantern", 7},      {Key::LEFT, "", "lantern", 6},
+      {Key::BACKSPACE, "", "lanten", 5},     {std::nullopt, "r", "lantern", 6}, {Key::DELETE, "", "lanter", 6},
+      {Key::RIGHT, "", "lanter", 6},         {Key::DELETE, "", "lanter", 6},    {Key::HOME, "", "lanter", 0},
+      {Key::LEFT, "", "lanter", 0},          {Key::BACKSPACE, "", "lanter", 0}, {Key::DELETE, "", "anter", 0},
+  };
+  for (const Step& step : steps) {
+    if (step.key) engine->Input().PressEditKey(*step.key);
+    if (*step.typed != '\0') engine->Input().TypeText(step.typed);
+    EXPECT_EQ(field->Text(), step.text) << step.text << " " << step.caret;
+    EXPECT_EQ(field->Caret(), step.caret) << step.text << " " << step.caret;
+  }
+  // At the limit of eight, what does not fit is cut from what is pasted, not from what stands after the caret.
+  field->SetText("ab");
+  engine->Input().PressEditKey(Key::HOME);
+  Clipboard::SetText("xyz12345");
+  engine->Input().PressEditKey(Key::PASTE);
+  EXPECT_EQ(field->Text(), "xyz123ab");
+  EXPECT_EQ(field->Caret(), 6u);
+
+  // The caret stands between the characters it separates, and blinks: half a second shown, half hidden, and
+  // shown again at once on a key.
+  EXPECT_NEAR(caret.WorldPosition().x, label.GetNode().LocalToWorld({label.CaretX(6), 0}).x, 0.01f);
+  EXPECT_GT(label.CaretX(4), label.CaretX(3));
+  EXPECT_LT(label.CaretX(4), label.CaretX(5));
+  Seconds(0.3);
+  EXPECT_TRUE(caret.ActiveSelf());
+  Seconds(0.4);
+  EXPECT_FALSE(caret.ActiveSelf());
+  engine->Input().PressEditKey(Key::LEFT);
+  EXPECT_TRUE(caret.ActiveSelf());
+  Seconds(0.6);
+  EXPECT_FALSE(caret.ActiveSelf());
+  Seconds(0.5);
+  EXPECT_TRUE(caret.ActiveSelf());
+
+  // Enter ends the edit and hands the text on; typing then goes nowhere.
+  engine->Input().PressEditKey(Key::ENTER);
+  EXPECT_EQ(submitted, std::vector<std::string>{"xyz123ab"});
+  EXPECT_FALSE(field->Focused());
+  EXPECT_FALSE(caret.ActiveSelf());
+  engine->Input().TypeText("q");
+  engine->Input().PressEditKey(Key::ENTER);
+  EXPECT_EQ(field->Text(), "xyz123ab");
+  EXPECT_EQ(submitted.size(), 1u);
 }
 
 TEST_F(WidgetTest, ScrollViewReportsCodeMovesAndSpringsBackPastItsEnd) {

@@ -42,7 +42,9 @@ TEST_F(StandinCatalogTest, RedeemCodesGiveTheirRewardOrSayWhyNot) {
     const char* code;
     int expected;
   };
-  const Case refusals[] = {{"LANTERN", 4002}, {"lantern", 4001}, {"", 4001}, {"NOPE", 4001}};
+  // A code matches in any case and with blanks around it, and it is still the one code that was used.
+  const Case refusals[] = {{"LANTERN", 4002}, {"lantern", 4002}, {" Lantern\t", 4002}, {"\xe3\x80\x80lantern", 4002},
+                           {"", 4001},        {"   ", 4001},     {"NOPE", 4001},       {"LAN TERN", 4001}};
   for (const Case& c : refusals) {
     EXPECT_EQ(use(c.code), c.expected) << c.code;
   }
@@ -53,8 +55,8 @@ TEST_F(StandinCatalogTest, RedeemCodesGiveTheirRewardOrSayWhyNot) {
   EXPECT_EQ(use("TWICE"), 4002);
 
   Login("bob", "b");
-  EXPECT_EQ(use("LANTERN"), 0);
-  EXPECT_EQ(use("ONLYONE"), 4002);  // Alice took its one use
+  EXPECT_EQ(use("lantern "), 0);
+  EXPECT_EQ(use("OnlyOne"), 4002);  // Alice took its one use
   nowMs = 1800000000000;
   EXPECT_EQ(use("OLDYEAR"), 4003);
   RestartServer();

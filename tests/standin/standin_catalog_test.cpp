@@ -25,6 +25,7 @@ TEST(StandinCatalogFilesTest, AMalformedOrRepeatingDataFileIsAnError) {
       {"redeem_codes.json", "[{\"code\": \"A\"}]"},
       {"redeem_codes.json", "[{\"code\": \"A\", \"rewards\": [{\"id\": 1, \"type\": \"coin\", \"number\": 1}]}]"},
       {"redeem_codes.json", "[{\"code\": \"A\", \"rewards\": []}, {\"code\": \"A\", \"rewards\": []}]"},
+      {"redeem_codes.json", "[{\"code\": \"Ab\", \"rewards\": []}, {\"code\": \" aB\", \"rewards\": []}]"},
       {"config_offers.json", "[{\"name\": \"config/a\", \"version\": \"1.2\", \"file\": \"a.json\"}]"},
       {"config_offers.json",
        "[{\"name\": \"config/a\", \"version\": \"1\", \"file\": \"a\"}, {\"name\": \"config/a\", \"version\": \"2\", "

@@ -8,7 +8,9 @@ it (playtest's `open` holds the table of openers), grows in, is drawn, and is ta
 <out>/<language>_NN.png with the window's name under each picture, and <out>/problems.json lists what the game
 counted while each window was open, and each text that a player should never read (an unfilled placeholder, a
 text key). The command fails when any window did not open or took itself off at once, or showed a missing text,
-a missing picture, such a text or a text that overflows its box, or the game logged an error while it was open.
+a missing picture, such a text or a text that overflows its box, or the game logged an error while it was open;
+and when a window's frame (its panel, title ribbon and close button) leaves the canvas, or the SDK's banner covers
+its title or close button.
 
     python3 tools/contact/window_sheet.py [--build build/release] [--languages zh_TW,en]
 """
@@ -23,13 +25,17 @@ import subprocess
 import sys
 
 LANGUAGES = ["zh_TW", "zh_CN", "en", "jp", "ko"]
-COUNTED = ("missing_text", "missing_asset", "text_overflow", "raw_text", "not_opened", "closed", "error", "exception")
+COUNTED = ("missing_text", "missing_asset", "text_overflow", "raw_text", "not_opened", "closed", "off_canvas", "covered",
+           "error", "exception")
 # What a player should never read: a format's placeholder left unfilled, or a text key.
 RAW_TEXT = re.compile(r"\{\d+\}|\[\$\d+\]|^[a-z][a-z0-9]*(_[a-z0-9]+)+$")
 SAVE = os.path.join("FakeData", "20", "Service")  # the developer window's level-20 game, in the built assets
 AWAY_MS = 2 * 3600 * 1000  # the time since that game's last visit, so that the offline earnings have something
 SETTLE_SECONDS = 45  # for the guests to come in and order, and the unserved to grow angry, before the first window
 CANVAS = (750, 1334)
+# The parts of a window's frame, by their node's name, within two steps of the window's root ("body/closeBtn").
+FRAME_PARTS = ("body", "bg", "panel", "ribbon", "title")
+HEADER_PARTS = ("ribbon", "title")
 THUMB_SCALE = 0.3
 COLUMNS = 5
 ROWS = 3
@@ -104,6 +110,37 @@ def new_problems(pt, seen):
     return fresh
 
 
+def frame_parts(nodes, name):
+    """The frame's nodes of the open window `name`: its body, panel, ribbon, title and close button."""
+    parts = []
+    for node in nodes:
+        head, _, rest = node["path"].partition("/WindowMgr/")
+        steps = rest.split("/")[1:]  # the layer first, then the window's root
+        if not head or len(steps) < 2 or len(steps) > 3 or steps[0] != name:
+            continue
+        leaf = steps[-1]
+        if leaf in FRAME_PARTS or leaf.startswith("close"):
+            parts.append((leaf, node["rect"]))
+    return parts
+
+
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def frame_problems(nodes, name):
+    """Each part of the window's frame that leaves the canvas, and each title or close button that the banner covers."""
+    found = []
+    banners = [node["rect"] for node in nodes if node["path"].split("/")[-1] == "SdkBanner"]
+    for leaf, (x, y, w, h) in frame_parts(nodes, name):
+        if x < -0.5 or y < -0.5 or x + w > CANVAS[0] + 0.5 or y + h > CANVAS[1] + 0.5:
+            found.append({"kind": "off_canvas", "what": "%s at [%d, %d, %d, %d] leaves the %d x %d canvas"
+                          % (leaf, x, y, w, h, CANVAS[0], CANVAS[1])})
+        if (leaf in HEADER_PARTS or leaf.startswith("close")) and any(overlaps((x, y, w, h), b) for b in banners):
+            found.append({"kind": "covered", "what": "the banner covers %s" % leaf})
+    return found
+
+
 def draw_windows(pt, windows, language, shots, seen):
     """Opens each window in turn in `language`; returns {type: [problem, ...]} and the start's own problems."""
     pt.ok("closeall")
@@ -122,6 +159,8 @@ def draw_windows(pt, windows, language, shots, seen):
             if name not in ui["windows"] and not any("/WindowMgr/" in n["path"] and name in n["components"]
                                                      for n in ui["nodes"]):
                 found.setdefault(name, []).append({"kind": "closed", "what": "took itself off at once"})
+            for problem in frame_problems(ui["nodes"], name):
+                found.setdefault(name, []).append(problem)
             for node in ui["nodes"]:
                 text = node.get("text")
                 if text and "/WindowMgr/" in node["path"] and RAW_TEXT.search(text):
@@ -237,8 +276,8 @@ def main():
                 print("%s %s: %s" % (language, name, "; ".join("%s %s" % (p["kind"], p["what"]) for p in counted)))
     print("%d windows, %d languages, %d pages in %s" % (len(windows), len(languages), len(pages), out))
     if failed:
-        print("%d window pictures that did not open, or with a missing text or picture, an unfilled text or an "
-              "overflow" % failed)
+        print("%d window pictures that did not open, or with a missing text or picture, an unfilled text, an "
+              "overflow or a frame that leaves the canvas or lies under the banner" % failed)
         return 1
     return 0
 

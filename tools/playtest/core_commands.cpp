@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -13,10 +16,13 @@
 #include "engine/core/problems.h"
 #include "engine/core/time_source.h"
 #include "engine/events/event.h"
+#include "engine/input/pointer_input.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/game.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/testing/play_driver.h"
+#include "engine/widgets/input_field.h"
 #include "play_command.h"
 
 namespace lk {
@@ -63,10 +69,46 @@ LK_PLAY_COMMAND("drag", [](PlayContext& c, const PlayArgs& a) {
   return nlohmann::json::object();
 });
 
+// A text as a command gives it: the rest of the line, or a JSON string when it starts with a quote, so that it
+// may end in a space.
+std::string TextOf(const PlayArgs& a) {
+  if (!a.rest.starts_with('"')) return a.rest;
+  try {
+    return nlohmann::json::parse(a.rest).get<std::string>();
+  } catch (const nlohmann::json::exception&) {
+    throw PlayError("a text in quotes must be a JSON string: " + a.rest);
+  }
+}
+
 LK_PLAY_COMMAND("type", [](PlayContext& c, const PlayArgs& a) {
-  if (!c.driver.Type(a.rest)) {
+  if (!c.driver.Type(TextOf(a))) {
     throw PlayError("no field has the focus");
   }
+  return nlohmann::json::object();
+});
+
+// key NAME [COUNT]: a key that edits the focused field, pressed COUNT times, a frame apart.
+LK_PLAY_COMMAND("key", [](PlayContext& c, const PlayArgs& a) {
+  using Key = PointerInput::EditKey;
+  static constexpr std::pair<std::string_view, Key> kKeys[] = {
+      {"backspace", Key::BACKSPACE}, {"delete", Key::DELETE}, {"left", Key::LEFT},   {"right", Key::RIGHT},
+      {"home", Key::HOME},           {"end", Key::END},       {"enter", Key::ENTER}, {"ctrl+v", Key::PASTE}};
+  const std::string& name = a.At(0, "a key");
+  const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const auto& k) { return k.first == name; });
+  if (found == std::end(kKeys)) {
+    throw PlayError("key takes backspace, delete, left, right, home, end, enter or ctrl+v");
+  }
+  const int count = static_cast<int>(a.Number(1, "key", 1.0));
+  for (int i = 0; i < count; ++i) {
+    if (InputField::FocusedField() == nullptr) throw PlayError("no field has the focus");
+    c.driver.GetEngine().Input().PressEditKey(found->second);
+    c.driver.Frames(1);
+  }
+  return nlohmann::json::object();
+});
+
+LK_PLAY_COMMAND("clipboard", [](PlayContext&, const PlayArgs& a) {
+  Clipboard::SetText(TextOf(a));
   return nlohmann::json::object();
 });
 

@@ -36,7 +36,8 @@ class PointerInput {
   void Release(glm::vec2 at);
   void Scroll(glm::vec2 at, glm::vec2 delta);
   void Back();
-  enum class EditKey { BACKSPACE, ENTER };
+  // The keys that edit a focused text field; PASTE is Ctrl+V.
+  enum class EditKey { BACKSPACE, DELETE, LEFT, RIGHT, HOME, END, ENTER, PASTE };
   void PressEditKey(EditKey key);
   void TypeText(const std::string& utf8);
   void Compose(const std::string& utf8);

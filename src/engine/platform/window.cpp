@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,7 +14,6 @@
 #include "engine/platform/startup_error.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/canvas.h"
-#include "engine/widgets/input_field.h"
 
 namespace lk {
 namespace {
@@ -56,6 +56,23 @@ CanvasMapping MappingOf(SDL_Window* window, SDL_Renderer* renderer, const Render
   return m;
 }
 
+// The key that edits a focused text field, if this is one.
+std::optional<PointerInput::EditKey> EditKeyOf(const SDL_Keysym& key) {
+  using Key = PointerInput::EditKey;
+  switch (key.sym) {
+    case SDLK_BACKSPACE: return Key::BACKSPACE;
+    case SDLK_DELETE: return Key::DELETE;
+    case SDLK_LEFT: return Key::LEFT;
+    case SDLK_RIGHT: return Key::RIGHT;
+    case SDLK_HOME: return Key::HOME;
+    case SDLK_END: return Key::END;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::ENTER;
+    case SDLK_v: return (key.mod & KMOD_CTRL) != 0 ? std::optional(Key::PASTE) : std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 Window::Window(const Options& options) {
@@ -93,6 +110,14 @@ Window::Window(const Options& options) {
     throw StartupError(std::string("The game's window cannot be opened (") + SDL_GetError() + ").");
   }
   SDL_SetWindowMinimumSize(window, 240, 427);
+  if (!options.icon.empty()) {
+    if (SDL_Surface* icon = IMG_Load(options.icon.c_str())) {
+      SDL_SetWindowIcon(window, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      Log::Warning("the window's icon {0} cannot be read: {1}", options.icon.string(), IMG_GetError());
+    }
+  }
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (renderer == nullptr) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
@@ -191,12 +216,8 @@ void Window::PumpEvents(Engine& engine, const Renderer* drawn) {
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
           input.Back();
-        } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
-          input.PressEditKey(PointerInput::EditKey::BACKSPACE);
-        } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
-          input.PressEditKey(PointerInput::EditKey::ENTER);
-        } else if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0) {
-          if (InputField* field = InputField::FocusedField()) field->Paste();
+        } else if (std::optional<PointerInput::EditKey> key = EditKeyOf(event.key.keysym)) {
+          input.PressEditKey(*key);
         }
         break;
       case SDL_TEXTINPUT: input.TypeText(event.text.text); break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ class Window {
   struct Options {
     std::string title = "Lantern Kitchen";
     bool offscreen = false;
+    // The picture the desktop shows for the window (its task bar, its switcher); none when empty or unreadable.
+    std::filesystem::path icon;
   };
 
   // Throws StartupError when there is no display or no way to draw.

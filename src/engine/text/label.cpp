@@ -260,6 +260,21 @@ int Label::LineCount() {
   return lineCount;
 }
 
+float Label::LineLeft(const Rect& rect, float lineWidth) const {
+  if (hAlign == HAlign::CENTER) return rect.Center().x - lineWidth * 0.5f;
+  if (hAlign == HAlign::RIGHT) return rect.Max().x - lineWidth;
+  return rect.min.x;
+}
+
+float Label::CaretX(std::size_t index) {
+  Layout();
+  const Rect rect = GetNode().LocalRect();
+  const float lineWidth = lineWidths.empty() ? 0.0f : lineWidths.front();
+  const float left = LineLeft(rect, lineWidth);
+  const bool onFirstLine = index < glyphs.size() && glyphs[index].line == 0;
+  return left + (onFirstLine ? glyphs[index].x : lineWidth);
+}
+
 bool Label::Overflowing() {
   Layout();
   return overflowing;
@@ -289,9 +304,7 @@ void Label::Draw(DrawList& list, float alpha) {
       const FontLibrary::Glyph& glyph = fonts->GetGlyph(raster, pass == 0 ? outlineRaster : 0, g.c);
       if (glyph.texture == nullptr) continue;
       const float lineWidth = lineWidths[static_cast<std::size_t>(g.line)];
-      float left = rect.min.x;
-      if (hAlign == HAlign::CENTER) left = rect.Center().x - lineWidth * 0.5f;
-      if (hAlign == HAlign::RIGHT) left = rect.Max().x - lineWidth;
+      const float left = LineLeft(rect, lineWidth);
       const float x0 = left + g.x - glyph.offset * ratio;
       const float y1 = top - lineHeight * static_cast<float>(g.line) + glyph.offset * ratio -
                        (lineHeight - metrics.lineHeight) * 0.5f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/graphic.h"
+#include "engine/scene/rect.h"
 
 namespace lk {
 
@@ -38,6 +40,9 @@ class Label : public Graphic {
   // The font size in use after best fit.
   int ShownFontSize();
   int LineCount();
+  // Where a caret before the character at `index` stands on the first line, as x in the node's own space; past
+  // the last character, at the line's end. Meant for a label of one line, such as a text field's.
+  float CaretX(std::size_t index);
   bool Overflowing();
 
   void Draw(DrawList& list, float alpha) override;
@@ -57,6 +62,8 @@ class Label : public Graphic {
   };
 
   void Layout();
+  // Where a line of this width starts, by the horizontal alignment.
+  float LineLeft(const Rect& rect, float lineWidth) const;
   void Parse();
   float Wrap(int size, float width, bool record);
 

@@ -34,6 +34,7 @@ void RedeemCodeWindow::Bind(Binder& bind) {
 void RedeemCodeWindow::AddEvent() {
   closeButton->onClick.Add(this, [this] { Close(); });
   confirmButton->onClick.Add(this, &RedeemCodeWindow::OnConfirmBtnClick);
+  inputText->onSubmit.Add(this, [this](const std::string&) { OnConfirmBtnClick(); });  // Enter
 }
 
 void RedeemCodeWindow::ShowToast(const std::string& text) {
