@@ -400,7 +400,10 @@ void MallMgr::RequestFinishTradeOrder(const PurchasePtr& purchase) {
         }
         if (ErrorCodeExtension::EqualInt(ErrorCode::ORDER_NOT_EXIST, code) ||
             ErrorCodeExtension::EqualInt(ErrorCode::ORDER_STATE_CHANGE, code)) {
-          Log::Info("订单[{0}]不存在, 或者状态已经改变", purchase->order->id);
+          // Closed here, or the next start would find it paid and ask for it again.
+          if (TradeOrderSvr::INSTANCE != nullptr) {
+            TradeOrderSvr::INSTANCE->CloseRefused(purchase->order->id);
+          }
           mgr->EndPurchase(purchase, false);
           return;
         }
