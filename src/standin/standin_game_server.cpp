@@ -304,6 +304,16 @@ class StandinGameServer::Impl {
     return FindOrder(id);
   }
 
+  bool PutOrderState(const std::string& id, int state) {
+    std::lock_guard lock(stateMutex);
+    const std::optional<StandinOrder> order = FindOrder(id);
+    if (!order) {
+      return false;
+    }
+    SetState(*order, state);
+    return true;
+  }
+
   std::vector<StandinRequest> Requests() {
     std::lock_guard lock(requestMutex);
     return {requests.begin(), requests.end()};
@@ -411,6 +421,7 @@ class StandinGameServer::Impl {
         res.status = 200;
         res.set_content(std::string("{\"code\":0,\"data\":\x01\xfe<html>"), "application/json");
         return;
+      case StandinFault::REFUSE: Write(res, Refuse(plan.code, "refused")); return;
     }
   }
 
@@ -898,6 +909,7 @@ void StandinGameServer::PutBackup(const std::string& openid, const StandinBackup
 std::optional<int> StandinGameServer::SavedLevel(const std::string& openid) const { return impl->SavedLevel(openid); }
 std::string StandinGameServer::GameIdOf(const std::string& openid) const { return impl->GameIdOf(openid); }
 std::optional<StandinOrder> StandinGameServer::Order(const std::string& id) const { return impl->Order(id); }
+bool StandinGameServer::PutOrderState(const std::string& id, int state) { return impl->PutOrderState(id, state); }
 std::vector<StandinReport> StandinGameServer::Reports() const { return impl->Reports(); }
 std::vector<StandinRequest> StandinGameServer::Requests() const { return impl->Requests(); }
 

@@ -63,8 +63,9 @@ struct StandinReport {
 
 // A fault that the server plays on a request instead of its usual answer. DROP closes the connection before any
 // answer and changes nothing; SERVER_ERROR answers 500 and changes nothing; LATE does the work and answers only after
-// the game has given up waiting; GARBAGE does the work and answers bytes that are not JSON.
-enum class StandinFault { NONE, DROP, SERVER_ERROR, LATE, GARBAGE };
+// the game has given up waiting; GARBAGE does the work and answers bytes that are not JSON; REFUSE answers the plan's
+// error `code` and changes nothing.
+enum class StandinFault { NONE, DROP, SERVER_ERROR, LATE, GARBAGE, REFUSE };
 
 // Which requests a fault hits: those whose path is `path` ("*" for every /api path), after the first `skip` of
 // them, `count` times.
@@ -74,6 +75,7 @@ struct StandinFaultPlan {
   int skip = 0;
   int count = 1;
   int lateMs = 6000;
+  int code = 0;
 };
 
 // One request as the server answered it; `error` says why it was refused as unreadable or failed.
@@ -120,6 +122,8 @@ class StandinGameServer {
   std::optional<int> SavedLevel(const std::string& openid) const;
   std::string GameIdOf(const std::string& openid) const;
   std::optional<StandinOrder> Order(const std::string& id) const;
+  // Moves an order to a state, as another device or the shop's staff would; false for an unknown order.
+  bool PutOrderState(const std::string& id, int state);
   std::vector<StandinReport> Reports() const;
   // The last few hundred requests, oldest first.
   std::vector<StandinRequest> Requests() const;

@@ -29,6 +29,7 @@
 #include "engine/render/renderer.h"
 #include "engine/testing/play_driver.h"
 #include "play_command.h"
+#include "standin_control.h"
 
 namespace {
 
@@ -70,6 +71,15 @@ class OwnTempFolder {
   std::filesystem::path path;
   bool keep = false;
 };
+
+// The option, else LK_STANDIN_DIR, else `standin` inside the data folder. The stand-ins and the clock file use
+// the same folder, so that a new data folder with an old stand-in folder is a reinstall.
+std::filesystem::path StandinFolder(const std::string& option, const std::filesystem::path& data) {
+  if (!option.empty()) return option;
+  const char* fromEnvironment = std::getenv("LK_STANDIN_DIR");
+  if (fromEnvironment != nullptr && fromEnvironment[0] != '\0') return fromEnvironment;
+  return data / "standin";
+}
 
 std::int64_t RealNowMs() { return lk::SystemTimeSource().WallMs(); }
 
@@ -147,7 +157,8 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path data = dataDir.empty() ? NewTempFolder() : std::filesystem::path(dataDir);
     if (dataDir.empty()) tempFolder.Own(data);
-    const std::filesystem::path standin = standinDir.empty() ? data / "standin" : std::filesystem::path(standinDir);
+    const std::filesystem::path standin = StandinFolder(standinDir, data);
+    lk::StandinControl::UseFolder(standin);
     std::filesystem::create_directories(data);
     lk::Log::ToFile((data / "playtest.log").string());
     if (now < 0) now = std::max(RealNowMs(), LastEnd(standin));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace lk {
 
 class StandinGameServer;
@@ -11,6 +13,9 @@ class StandinControl {
   static void RandomOutcome(int which);
   // The stand-in game server, or null when the game runs against an outside one.
   static StandinGameServer* GameServer();
+  // Where the stand-ins keep their data (accounts, backups, orders, device id), set before the game starts and
+  // kept for every restart. Unset, they keep it in `standin` inside the data folder.
+  static void UseFolder(std::filesystem::path folder);
 };
 
 }  // namespace lk

@@ -2,8 +2,10 @@
 // and the commands that steer them: sdk, server and requests.
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
@@ -27,6 +29,7 @@ namespace {
 
 class PlaytestGame;
 PlaytestGame* current = nullptr;
+std::filesystem::path standinFolder;
 
 class PlaytestGame : public Game {
  public:
@@ -64,8 +67,7 @@ class PlaytestGame : public Game {
  private:
   static StandinWorldOptions Options(const GameContext& context) {
     StandinWorldOptions options;
-    const char* dir = std::getenv("LK_STANDIN_DIR");
-    options.dataFolder = dir != nullptr && dir[0] != '\0' ? std::filesystem::path(dir) : context.dataDir / "standin";
+    options.dataFolder = standinFolder.empty() ? context.dataDir / "standin" : standinFolder;
     options.catalogFolder = context.assetRoot / "standin";
     options.appSecret = context.settings.appSecret;
     options.serverUrl = context.settings.serverUrl;
@@ -184,6 +186,8 @@ void StandinControl::RandomOutcome(int which) {
     sdk.SetPayOutcome(kPays[(which - 4) % 4]);
   }
 }
+
+void StandinControl::UseFolder(std::filesystem::path folder) { standinFolder = std::move(folder); }
 
 StandinGameServer* StandinControl::GameServer() {
   if (current == nullptr || current->world.Host() == nullptr) return nullptr;

@@ -37,6 +37,9 @@ TradeOrderData FromDto(const TradeOrderDTO& dto) {
   return data;
 }
 
+// The server refuses to finish an order for good: it does not exist, or it is no longer paid and open.
+bool IsFinalRefusal(int code) { return code == ORDER_NOT_EXIST || code == ORDER_STATE_CHANGE; }
+
 // Writes every marked service in one transaction, so a grant and the finished order reach the store together.
 void FlushNow() {
   if (MainSvr::INSTANCE != nullptr) {
@@ -121,6 +124,12 @@ bool TradeOrderSvr::FinishOrder(const TradeOrderDTO& tradeOrderDto) {
   }
   MarkSave();
   return true;
+}
+
+void TradeOrderSvr::CloseRefused(const std::string& tradeOrderId) {
+  Log::Info("订单[{0}]不存在, 或者状态已经改变", tradeOrderId);
+  SetPayState(tradeOrderId, TradeOrderStateEnum::PAY_FAILED);
+  FlushNow();
 }
 
 void TradeOrderSvr::Grant(const TradeOrderData& order) {
@@ -251,6 +260,13 @@ void TradeOrderSvr::SettleNext(const std::shared_ptr<std::vector<TradeOrderDTO>>
   }
   Log::Info("RequestFinishTradeOrder, tradeOrderList.Size:{0}", orders->size());
   const TradeOrderDTO order = orders->front();
+  if (const TradeOrderData* local = Find(order.id);
+      local != nullptr && local->state == TradeOrderStateEnum::PAY_FAILED) {
+    Log::Info("order {0} was refused before and is not settled again", order.id);
+    orders->erase(orders->begin());
+    SettleNext(orders, success);
+    return;
+  }
   KeepPaid(order);
   if (!RulesPorts::finishTradeOrder) {
     Log::Warning("no game server to finish order {0}", order.id);
@@ -277,8 +293,8 @@ void TradeOrderSvr::SettleNext(const std::shared_ptr<std::vector<TradeOrderDTO>>
         if (token.expired()) {
           return;
         }
-        if (code == ORDER_NOT_EXIST || code == ORDER_STATE_CHANGE) {
-          Log::Info("订单[{0}]不存在, 或者状态已经改变", order.id);
+        if (IsFinalRefusal(code)) {
+          CloseRefused(order.id);
           orders->erase(orders->begin());
           SettleNext(orders, success);
           return;

@@ -16,6 +16,8 @@ struct TradeOrderDTO;
 // The local record of real-money orders, which the purchase limits count, and the settlement at start-up of
 // orders that were paid but not delivered. A paid order is stored with what it bought before the server is asked
 // to finish it, and the grant is written at once, so neither a crash nor a lost answer loses or doubles goods.
+// An order whose finish the server refuses as missing or changed is owed nothing: it is closed as failed and
+// never asked about or granted again, whatever the server says of it later.
 class TradeOrderSvr : public AbstractSvr, public SingleInstance<TradeOrderSvr> {
  public:
   using SingleInstance<TradeOrderSvr>::INSTANCE;
@@ -37,6 +39,9 @@ class TradeOrderSvr : public AbstractSvr, public SingleInstance<TradeOrderSvr> {
   bool IsOrderFinished(const std::string& tradeOrderId) const;
   bool FinishOrder(const std::string& tradeOrderId);
   bool FinishOrder(const TradeOrderDTO& tradeOrderDto);
+  // The server refused to finish the order (it does not exist or its state changed): it is closed without
+  // goods, written at once. A finished order stays finished.
+  void CloseRefused(const std::string& tradeOrderId);
   // Finishes the order locally and, only when it was still open, grants what it bought and writes every marked
   // service at once. False when nothing was granted.
   bool FinishAndGrant(const std::string& tradeOrderId);

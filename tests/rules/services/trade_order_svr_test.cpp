@@ -151,6 +151,16 @@ TEST_F(TradeOrderSvrTest, RefusedOrdersAreDroppedUnreadableOnesFinishWithoutGood
   EXPECT_EQ(server.finishRequests, (std::vector<std::string>{"1", "2", "3", "3", "4"}));
   EXPECT_TRUE(game->tradeOrderSvr.IsOrderFinished("4"));
   EXPECT_TRUE(log.Has(LogLevel::ERROR, "Handle pay success order error"));
+
+  // The refused order was closed, and stays closed although this server still lists it as paid and would now
+  // finish it.
+  QuitAndRestart(MINUTE, [&] { server.Connect(); });
+  server.finishRequests.clear();
+  Settle();
+  EXPECT_EQ(settled, 2);
+  EXPECT_TRUE(server.finishRequests.empty());
+  EXPECT_EQ(game->userSvr.GetDiamond(), 10 + 40);
+  EXPECT_EQ(game->tradeOrderSvr.GetProductBuyTime(5), 3);
 }
 
 TEST_F(TradeOrderSvrTest, APaymentResultNeverReopensAFinishedOrder) {

@@ -326,6 +326,7 @@ void MallMgr::OnPayVerdict(const PurchasePtr& purchase, PayVerdict kind, const s
   } else {
     Log::Warning("Pay trade order=[{0}] cancel.Desc=[{1}]", id, desc);
   }
+  // The order stays as it was stored and the server is told nothing: an order never paid is never listed as paid.
   EndPurchase(purchase, false);
 }
 
@@ -400,7 +401,10 @@ void MallMgr::RequestFinishTradeOrder(const PurchasePtr& purchase) {
         }
         if (ErrorCodeExtension::EqualInt(ErrorCode::ORDER_NOT_EXIST, code) ||
             ErrorCodeExtension::EqualInt(ErrorCode::ORDER_STATE_CHANGE, code)) {
-          Log::Info("订单[{0}]不存在, 或者状态已经改变", purchase->order->id);
+          // Closed here, or the next start would find it paid and ask for it again.
+          if (TradeOrderSvr::INSTANCE != nullptr) {
+            TradeOrderSvr::INSTANCE->CloseRefused(purchase->order->id);
+          }
           mgr->EndPurchase(purchase, false);
           return;
         }
@@ -423,44 +427,6 @@ void MallMgr::EndPurchase(const PurchasePtr& purchase, bool succeeded) {
 void MallMgr::Later(std::function<void()> action) {
   Engine::Get().GetScheduler().Delay(*this, static_cast<double>(RETRY_TIME_MS) / kMsPerSecond, std::move(action),
                                      TimeKind::REAL);
-}
-
-void MallMgr::PayFailed(const std::string& desc, const std::string& orderId, const Action& success) {
-  if (TradeOrderSvr::INSTANCE != nullptr) {
-    TradeOrderSvr::INSTANCE->PayFailed(orderId);
-  }
-  RequestPayState(orderId, desc, false, success);
-}
-
-void MallMgr::PayCancel(const std::string& desc, const std::string& orderId, const Action& success) {
-  if (TradeOrderSvr::INSTANCE != nullptr) {
-    TradeOrderSvr::INSTANCE->PayCancel(orderId);
-  }
-  RequestPayState(orderId, desc, true, success);
-}
-
-void MallMgr::RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled,
-                              const Action& success) {
-  if (HttpServerMgr::INSTANCE == nullptr) {
-    Later([this, orderId, desc, cancelled, success] { RequestPayState(orderId, desc, cancelled, success); });
-    return;
-  }
-  Handle<MallMgr> self(this);
-  auto done = [success] {
-    if (success) {
-      success();
-    }
-  };
-  auto again = [self, orderId, desc, cancelled, success](int, const std::string&) {
-    if (MallMgr* mgr = self.Get()) {
-      mgr->Later([mgr, orderId, desc, cancelled, success] { mgr->RequestPayState(orderId, desc, cancelled, success); });
-    }
-  };
-  if (cancelled) {
-    HttpServerMgr::INSTANCE->TradeOrderPayCancel(orderId, desc, done, again);
-  } else {
-    HttpServerMgr::INSTANCE->TradeOrderPayFail(orderId, desc, done, again);
-  }
 }
 
 void MallMgr::BuyProductSuccess(const ProductConfig* config) {

@@ -57,9 +57,6 @@ class MallMgr : public Component, public SingleInstance<MallMgr> {
   void PlayItemEffect(const ItemConfig* item, MallItem* row);
   // Opens the mall on a page, or switches the open one to it.
   void ShowShopWindow(ShopPageEnum page);
-  // Record a failed or cancelled payment here and on the server; the purchase road does not use them.
-  void PayFailed(const std::string& desc, const std::string& orderId, const Action& success);
-  void PayCancel(const std::string& desc, const std::string& orderId, const Action& success);
 
   void OnShopBtnClick();
   void OnFirstChargeBtnClick();
@@ -85,7 +82,6 @@ class MallMgr : public Component, public SingleInstance<MallMgr> {
   void RequestFinishTradeOrder(const PurchasePtr& purchase);
   void EndPurchase(const PurchasePtr& purchase, bool succeeded);
   void Later(std::function<void()> action);
-  void RequestPayState(const std::string& orderId, const std::string& desc, bool cancelled, const Action& success);
   void ShakeAni();
   void ShineAni(float aniTime);
 
