@@ -32,7 +32,7 @@ class WindowTest : public ::testing::Test, public testing::EngineFixture {
     event.window.event = windowEvent;
     event.window.windowID = SDL_GetWindowID(window.Handle());
     SDL_PushEvent(&event);
-    window.PumpEvents(*engine, nullptr);
+    window.PumpEvents(*engine);
   }
   Window window;
 };
@@ -59,14 +59,31 @@ TEST_F(WindowTest, ClosingAsksToQuitAndEscapeIsTheBackKey) {
   key.type = SDL_KEYDOWN;
   key.key.keysym.sym = SDLK_ESCAPE;
   SDL_PushEvent(&key);
-  window.PumpEvents(*engine, nullptr);
+  window.PumpEvents(*engine);
   Frames(1);
   EXPECT_EQ(backs, 1);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  window.PumpEvents(*engine, nullptr);
+  window.PumpEvents(*engine);
   EXPECT_TRUE(engine->QuitRequested());
+}
+
+// A press whose release may go to another window ends when the window loses the focus or is minimised, so that
+// no drag stays stuck; a press on the window's first pixel is the canvas's.
+TEST_F(WindowTest, LosingTheFocusOrMinimisingEndsAHeldPress) {
+  for (const Uint8 windowEvent : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.windowID = SDL_GetWindowID(window.Handle());
+    SDL_PushEvent(&press);
+    window.PumpEvents(*engine);
+    EXPECT_TRUE(engine->Input().PrimaryHeld());
+    Push(windowEvent);
+    EXPECT_FALSE(engine->Input().PrimaryHeld());
+  }
+  Push(SDL_WINDOWEVENT_RESTORED);
 }
 
 TEST(AudioTest, EffectsOverlapAndAMissingSoundIsCountedNotFatal) {
