@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A level-2 game in a real X window of three shapes that the canvas does not fill: wide (1920 x 1080 and
 # 2560 x 720) and tall (400 x 1400). Beside or above the canvas there is nothing but the bars' one plain colour,
-# also after the window was made 1 x 1 and grown again in the middle of a drag; a grid of clicks and a drag over the bars spend no coin
-# and open no side room. With LK_TEST_PICTURES set to a folder, the pictures are kept there.
+# also after the window was made 1 x 1 and grown again in the middle of a drag and then hidden and shown twenty
+# times; a grid of clicks and a drag over the bars spend no coin and open no side room. With LK_TEST_PICTURES set
+# to a folder, the pictures are kept there.
 set -euo pipefail
 game="$1"
 playtest="$2"
@@ -103,7 +104,11 @@ xdotool mousemove $((x + cw * 300 / 750)) $((y + ch * 1050 / 1334)) mousedown 1 
 shape 1 1
 shape 1920 1080
 xdotool mouseup 1
-sleep 0.5
+# Hidden and shown again many times over (what a desktop does on minimising and restoring).
+for _ in $(seq 20); do
+  xdotool windowunmap "$window" windowmap "$window"
+done
+sleep 1
 check_bars 1920 1080 regrown
 shape 2560 720
 check_bars 2560 720 wider

@@ -30,7 +30,11 @@ class WindowTest : public ::testing::Test, public testing::EngineFixture {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = windowEvent;
-    event.window.windowID = SDL_GetWindowID(window.Handle());
+    Pump(event);
+  }
+  // Sends one event of this window and hands it to the engine.
+  void Pump(SDL_Event& event) {
+    event.window.windowID = SDL_GetWindowID(window.Handle());  // the same field in every kind of window event
     SDL_PushEvent(&event);
     window.PumpEvents(*engine);
   }
@@ -76,9 +80,7 @@ TEST_F(WindowTest, LosingTheFocusOrMinimisingEndsAHeldPress) {
     SDL_Event press{};
     press.type = SDL_MOUSEBUTTONDOWN;
     press.button.button = SDL_BUTTON_LEFT;
-    press.button.windowID = SDL_GetWindowID(window.Handle());
-    SDL_PushEvent(&press);
-    window.PumpEvents(*engine);
+    Pump(press);
     EXPECT_TRUE(engine->Input().PrimaryHeld());
     Push(windowEvent);
     EXPECT_FALSE(engine->Input().PrimaryHeld());
