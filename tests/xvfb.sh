@@ -1,10 +1,11 @@
-# Sourced by the real-window tests. `start_xvfb` starts a virtual X server on a display number of its own
-# choosing (so tests that run side by side never share one), exports DISPLAY and waits until it answers.
+# Sourced by the real-window tests. `start_xvfb DIR [WIDTHxHEIGHT]` starts a virtual X server (1280x1440 unless
+# given) on a display number of its own choosing (so tests that run side by side never share one), exports DISPLAY
+# and waits until it answers.
 # `find_game_window PID` waits for the game's visible window and prints its id, or fails if the game has ended.
 
 start_xvfb() {
   local numberFile="$1/display-number"
-  Xvfb -displayfd 3 -screen 0 1280x1440x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x1440}x24" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 300); do
     [ -s "$numberFile" ] && break

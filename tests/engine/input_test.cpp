@@ -15,6 +15,7 @@ namespace lk {
 namespace {
 
 std::vector<std::string> gEvents;
+glm::vec2 gLastAt{0.0f};  // where the latest event was
 
 // Notes every pointer event it gets under its node's name.
 class Listener : public Component,
@@ -23,22 +24,27 @@ class Listener : public Component,
                  public IPointerClickHandler,
                  public IBeginDragHandler,
                  public IDragHandler,
-                 public IEndDragHandler {
+                 public IEndDragHandler,
+                 public IScrollHandler {
   LK_COMPONENT(Listener)
  public:
-  void OnPointerDown(PointerEvent&) override { Note("down"); }
-  void OnPointerUp(PointerEvent&) override { Note("up"); }
-  void OnPointerClick(PointerEvent&) override {
-    Note("click");
+  void OnPointerDown(PointerEvent& e) override { Note("down", e); }
+  void OnPointerUp(PointerEvent& e) override { Note("up", e); }
+  void OnPointerClick(PointerEvent& e) override {
+    Note("click", e);
     if (destroyOnClick) GetNode().Destroy();
   }
-  void OnBeginDrag(PointerEvent&) override { Note("begin"); }
-  void OnDrag(PointerEvent&) override { Note("drag"); }
-  void OnEndDrag(PointerEvent&) override { Note("end"); }
+  void OnBeginDrag(PointerEvent& e) override { Note("begin", e); }
+  void OnDrag(PointerEvent& e) override { Note("drag", e); }
+  void OnEndDrag(PointerEvent& e) override { Note("end", e); }
+  void OnScroll(PointerEvent& e) override { Note("scroll", e); }
   bool destroyOnClick = false;
 
  private:
-  void Note(const char* what) { gEvents.push_back(GetNode().Name() + ":" + what); }
+  void Note(const char* what, const PointerEvent& e) {
+    gEvents.push_back(GetNode().Name() + ":" + what);
+    gLastAt = e.position;
+  }
 };
 
 class InputTest : public ::testing::Test, public testing::EngineFixture {
@@ -151,6 +157,75 @@ TEST_F(InputTest, AStoredEventCanBeForwardedToAnotherNode) {
   EXPECT_TRUE(PointerInput::SendDrag(list, stored));
   EXPECT_FALSE(PointerInput::SendDrag(Root(), stored));
   EXPECT_EQ(gEvents, (std::vector<std::string>{"list:begin", "list:drag"}));
+}
+
+// Only the canvas takes the pointer. The tile below reaches past the canvas on every side, so that anything that
+// still reached it from off the canvas would show.
+TEST_F(InputTest, OffTheCanvasAPressAMoveAndTheWheelReachNothing) {
+  Box(Root(), "tile", {0, 0}, {2000, 2000}).AddComponent<Listener>();
+  const glm::vec2 off{-376, 0};
+  Input().Scroll(off, {0, 1});
+  Input().Press(off);
+  Frames(1);
+  EXPECT_FALSE(Input().PrimaryHeld());
+  Input().Move({0, 0});  // the button still down, now over the canvas: not a press
+  Input().Release({0, 0});
+  Frames(2);
+  Input().Move({500, 800});
+  Frames(1);
+  EXPECT_TRUE(gEvents.empty());
+  // The canvas's very edges and corners are the canvas's own.
+  for (const glm::vec2 edge : {glm::vec2{-375, 667}, glm::vec2{375, -667}, glm::vec2{-375, 0}, glm::vec2{0, -667}}) {
+    gEvents.clear();
+    Input().Press(edge);
+    Input().Release(edge);
+    Input().Scroll(edge, {0, 1});
+    Frames(1);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"tile:down", "tile:up", "tile:click", "tile:scroll"}))
+        << edge.x << "," << edge.y;
+  }
+}
+
+// A press whose pointer leaves the canvas ends at the edge it crossed, as a finger sliding off a screen, and the
+// pointer's return, or the button's release off the canvas, does nothing more.
+TEST_F(InputTest, ADragThatLeavesTheCanvasEndsAtItsEdge) {
+  struct Case {
+    glm::vec2 from, out, edge;
+  };
+  for (const Case& c : {Case{{300, 0}, {500, 100}, {375, 37.5f}}, Case{{0, 600}, {0, 700}, {0, 667}},
+                        Case{{-300, -600}, {-400, -700}, {-367, -667}}}) {
+    gEvents.clear();
+    Node& tile = Box(Root(), "tile", {0, 0}, {2000, 2000});
+    tile.AddComponent<Listener>();
+    Input().Press(c.from);
+    Frames(1);
+    Input().Move(c.out);
+    EXPECT_FALSE(Input().PrimaryHeld());
+    Frames(1);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"tile:down", "tile:begin", "tile:drag", "tile:up", "tile:end"}));
+    EXPECT_NEAR(gLastAt.x, c.edge.x, 0.01f);
+    EXPECT_NEAR(gLastAt.y, c.edge.y, 0.01f);
+    Input().Move(c.from);
+    Input().Release(c.out);
+    Frames(2);
+    EXPECT_EQ(gEvents.size(), 5u);
+    tile.Destroy();
+    Frames(1);
+  }
+}
+
+// When the window may never see the release (it lost the focus), the press ends where the pointer last was.
+TEST_F(InputTest, LettingGoEndsAHeldPressWhereThePointerWas) {
+  Box(Root(), "tile", {0, 0}, {400, 400}).AddComponent<Listener>();
+  Input().LetGo();  // nothing held: nothing happens
+  Input().Press({0, 0});
+  Input().Move({50, 0});
+  Frames(1);
+  Input().LetGo();
+  EXPECT_FALSE(Input().PrimaryHeld());
+  Frames(1);
+  EXPECT_EQ(gEvents, (std::vector<std::string>{"tile:down", "tile:begin", "tile:drag", "tile:up", "tile:end"}));
+  EXPECT_EQ(gLastAt, glm::vec2(50, 0));
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(WidgetTest, FieldTakesTypedPastedAndComposedTextWhileFocused) {
   EXPECT_EQ(field->Text(), "燈籠小kitch");  // held to its limit of eight
   engine->Input().PressEditKey(PointerInput::EditKey::BACKSPACE);
   EXPECT_EQ(field->Text(), "燈籠小kitc");
-  Tap({400, 400});  // a press elsewhere ends the edit
+  Tap({300, 400});  // a press elsewhere on the canvas ends the edit
   EXPECT_FALSE(field->Focused());
   EXPECT_FALSE(engine->Input().TextInputArea().has_value());
 }

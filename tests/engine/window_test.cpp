@@ -30,9 +30,13 @@ class WindowTest : public ::testing::Test, public testing::EngineFixture {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = windowEvent;
-    event.window.windowID = SDL_GetWindowID(window.Handle());
+    Pump(event);
+  }
+  // Sends one event of this window and hands it to the engine.
+  void Pump(SDL_Event& event) {
+    event.window.windowID = SDL_GetWindowID(window.Handle());  // the same field in every kind of window event
     SDL_PushEvent(&event);
-    window.PumpEvents(*engine, nullptr);
+    window.PumpEvents(*engine);
   }
   Window window;
 };
@@ -59,14 +63,29 @@ TEST_F(WindowTest, ClosingAsksToQuitAndEscapeIsTheBackKey) {
   key.type = SDL_KEYDOWN;
   key.key.keysym.sym = SDLK_ESCAPE;
   SDL_PushEvent(&key);
-  window.PumpEvents(*engine, nullptr);
+  window.PumpEvents(*engine);
   Frames(1);
   EXPECT_EQ(backs, 1);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  window.PumpEvents(*engine, nullptr);
+  window.PumpEvents(*engine);
   EXPECT_TRUE(engine->QuitRequested());
+}
+
+// A press whose release may go to another window ends when the window loses the focus or is minimised, so that
+// no drag stays stuck; a press on the window's first pixel is the canvas's.
+TEST_F(WindowTest, LosingTheFocusOrMinimisingEndsAHeldPress) {
+  for (const Uint8 windowEvent : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    Pump(press);
+    EXPECT_TRUE(engine->Input().PrimaryHeld());
+    Push(windowEvent);
+    EXPECT_FALSE(engine->Input().PrimaryHeld());
+  }
+  Push(SDL_WINDOWEVENT_RESTORED);
 }
 
 TEST(AudioTest, EffectsOverlapAndAMissingSoundIsCountedNotFatal) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/core/fault.h"
 #include "engine/input/collider.h"
 #include "engine/render/graphic.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
@@ -26,23 +29,58 @@ bool SendTo(Node& node, F&& call, const char* what) {
   return sent;
 }
 
+// Where the way from `inside` (on the canvas) to `outside` (off it) crosses the canvas's edge.
+glm::vec2 EdgeBetween(glm::vec2 inside, glm::vec2 outside) {
+  const glm::vec2 lo = kCanvasRect.min;
+  const glm::vec2 hi = kCanvasRect.Max();
+  const glm::vec2 way = outside - inside;
+  float t = 1.0f;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (way[axis] > 0.0f && outside[axis] > hi[axis]) t = std::min(t, (hi[axis] - inside[axis]) / way[axis]);
+    if (way[axis] < 0.0f && outside[axis] < lo[axis]) t = std::min(t, (lo[axis] - inside[axis]) / way[axis]);
+  }
+  return glm::clamp(inside + way * std::max(t, 0.0f), lo, hi);
+}
+
 }  // namespace
 
 PointerInput::PointerInput(World& world) : world(world) {}
 
 void PointerInput::Press(glm::vec2 at) {
+  if (held || !kCanvasRect.Contains(at)) {
+    return;
+  }
   queue.push_back({Kind::PRESS, at, {}});
   held = true;
+  last = at;
 }
 
-void PointerInput::Move(glm::vec2 at) { queue.push_back({Kind::MOVE, at, {}}); }
+void PointerInput::Move(glm::vec2 at) {
+  if (kCanvasRect.Contains(at)) {
+    queue.push_back({Kind::MOVE, at, {}});
+    last = at;
+  } else if (held) {
+    const glm::vec2 edge = EdgeBetween(last, at);
+    queue.push_back({Kind::MOVE, edge, {}});
+    Release(edge);
+  }
+}
 
 void PointerInput::Release(glm::vec2 at) {
-  queue.push_back({Kind::RELEASE, at, {}});
+  if (!held) {
+    return;
+  }
+  queue.push_back({Kind::RELEASE, kCanvasRect.Contains(at) ? at : EdgeBetween(last, at), {}});
   held = false;
 }
 
-void PointerInput::Scroll(glm::vec2 at, glm::vec2 delta) { queue.push_back({Kind::SCROLL, at, delta}); }
+void PointerInput::Scroll(glm::vec2 at, glm::vec2 delta) {
+  if (kCanvasRect.Contains(at)) {
+    queue.push_back({Kind::SCROLL, at, delta});
+  }
+}
+
+void PointerInput::LetGo() { Release(last); }
 
 void PointerInput::Back() { backPending = true; }
 

@@ -23,18 +23,23 @@ class World;
 // one drag report per frame, and none comes while the pointer rests. A press goes to the topmost interface
 // graphic under the pointer that takes touches (graphics on the room's layers take none); when there is none,
 // to the world collider with the smallest z. It becomes a drag after kDragThreshold pixels and then gives no
-// click.
+// click. Only the canvas takes input, its edges included: a press, a move or the wheel off it reaches nothing,
+// and a press whose pointer leaves it ends there, released at the edge where it left, as a finger that slides
+// off a screen.
 class PointerInput {
  public:
   static constexpr float kDragThreshold = 10.0f;
 
   explicit PointerInput(World& world);
 
-  // Raw input, in world pixels.
+  // Raw input, in world pixels; positions off the canvas are expected, and dealt with here.
   void Press(glm::vec2 at);
   void Move(glm::vec2 at);
   void Release(glm::vec2 at);
   void Scroll(glm::vec2 at, glm::vec2 delta);
+  // Ends a press still held as a release where the pointer last was, for when its own release may never come
+  // (the window lost the focus or was minimised). Nothing without a press.
+  void LetGo();
   void Back();
   // The keys that edit a focused text field; PASTE is Ctrl+V.
   enum class EditKey { BACKSPACE, DELETE, LEFT, RIGHT, HOME, END, ENTER, PASTE };
@@ -110,6 +115,7 @@ class PointerInput {
   PointerEvent event;
   glm::vec2 position{0.0f};
   glm::vec2 reported{0.0f};
+  glm::vec2 last{0.0f};  // the latest position queued while on the canvas
   Handle<Node> clickTarget;
   std::optional<Rect> textInputArea;
   bool held = false;

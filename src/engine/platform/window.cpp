@@ -31,31 +31,6 @@ bool NoDisplayServer() {
   return !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("XDG_RUNTIME_DIR");
 }
 
-// How a point of the window maps to the canvas: the output's pixels to a window point (HiDPI), and the
-// letterbox's offset and scale as last drawn.
-struct CanvasMapping {
-  glm::vec2 density{1.0f};
-  glm::vec2 offset{0.0f};
-  float scale = 1.0f;
-};
-
-CanvasMapping MappingOf(SDL_Window* window, SDL_Renderer* renderer, const Renderer* drawn) {
-  int windowW = 1;
-  int windowH = 1;
-  int outputW = 1;
-  int outputH = 1;
-  SDL_GetWindowSize(window, &windowW, &windowH);
-  SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-  CanvasMapping m;
-  m.density = {static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW)),
-               static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH))};
-  if (drawn != nullptr) {
-    m.offset = drawn->CanvasOffset();
-    m.scale = drawn->CanvasScale();
-  }
-  return m;
-}
-
 // The key that edits a focused text field, if this is one.
 std::optional<PointerInput::EditKey> EditKeyOf(const SDL_Keysym& key) {
   using Key = PointerInput::EditKey;
@@ -126,9 +101,16 @@ Window::Window(const Options& options) {
     SDL_DestroyWindow(window);
     throw StartupError(std::string("The game cannot draw in its window (") + SDL_GetError() + ").");
   }
+  // Presenting in step with the display keeps a moving picture from tearing; where the driver has no such
+  // thing, or SDL_RENDER_VSYNC=0 turns it off, the loop's own pacing stands in.
+  if (!options.offscreen && SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE) == SDL_TRUE &&
+      SDL_RenderSetVSync(renderer, 1) != 0) {
+    Log::Info("no vertical sync: {0}", SDL_GetError());
+  }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
-    Log::Info("drawing with {0}", info.name);
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Info("drawing with {0}{1}", info.name, vsync ? ", in step with the display" : "");
   }
   // Text is taken only while a field has focus, so that keys pressed over the game start no composition.
   SDL_StopTextInput();
@@ -149,20 +131,46 @@ glm::vec2 Window::Size() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-glm::vec2 Window::ToWorld(int x, int y, const Renderer* drawn) const {
-  const CanvasMapping m = MappingOf(window, renderer, drawn);
-  const glm::vec2 canvas = (glm::vec2(static_cast<float>(x), static_cast<float>(y)) * m.density - m.offset) / m.scale;
-  return {canvas.x - kCanvasSize.x * 0.5f, kCanvasSize.y * 0.5f - canvas.y};
+Letterbox Window::Canvas(glm::vec2* density) const {
+  int windowW = 0;
+  int windowH = 0;
+  int outputW = 0;
+  int outputH = 0;
+  SDL_GetWindowSize(window, &windowW, &windowH);
+  if (SDL_GetRendererOutputSize(renderer, &outputW, &outputH) != 0) {
+    outputW = windowW;
+    outputH = windowH;
+  }
+  if (density != nullptr) {
+    // A minimised or collapsed window may report no size at all: a point is then one pixel.
+    *density = {windowW > 0 && outputW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1.0f,
+                windowH > 0 && outputH > 0 ? static_cast<float>(outputH) / static_cast<float>(windowH) : 1.0f};
+  }
+  return Letterbox::Fit(outputW, outputH);
 }
 
-glm::vec2 Window::ToWindow(glm::vec2 world, const Renderer* drawn) const {
-  const CanvasMapping m = MappingOf(window, renderer, drawn);
-  const glm::vec2 canvas{world.x + kCanvasSize.x * 0.5f, kCanvasSize.y * 0.5f - world.y};
-  const glm::vec2 output = canvas * m.scale + m.offset;
-  return {output.x / std::max(m.density.x, 0.0001f), output.y / std::max(m.density.y, 0.0001f)};
+double Window::RefreshSeconds() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+    return 0.0;
+  }
+  return 1.0 / static_cast<double>(mode.refresh_rate);
 }
 
-void Window::SyncTextInput(const std::optional<Rect>& area, const Renderer* drawn) {
+glm::vec2 Window::ToWorld(int x, int y) const {
+  glm::vec2 density;
+  const Letterbox box = Canvas(&density);
+  return box.ToWorld({x, y}, density);
+}
+
+glm::vec2 Window::ToWindow(glm::vec2 world) const {
+  glm::vec2 density;
+  const glm::vec2 output = Canvas(&density).ToOutput(world);
+  return output / density;
+}
+
+void Window::SyncTextInput(const std::optional<Rect>& area) {
   if (area == textInputShown) {
     return;
   }
@@ -172,8 +180,8 @@ void Window::SyncTextInput(const std::optional<Rect>& area, const Renderer* draw
     return;
   }
   // The world's y grows upwards and the window's downwards: the field's top-left corner is (min.x, max.y).
-  const glm::vec2 topLeft = ToWindow({area->min.x, area->Max().y}, drawn);
-  const glm::vec2 bottomRight = ToWindow({area->Max().x, area->min.y}, drawn);
+  const glm::vec2 topLeft = ToWindow({area->min.x, area->Max().y});
+  const glm::vec2 bottomRight = ToWindow({area->Max().x, area->min.y});
   SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
                 std::max(1, static_cast<int>(bottomRight.x - topLeft.x)),
                 std::max(1, static_cast<int>(bottomRight.y - topLeft.y))};
@@ -181,9 +189,9 @@ void Window::SyncTextInput(const std::optional<Rect>& area, const Renderer* draw
   SDL_StartTextInput();
 }
 
-void Window::PumpEvents(Engine& engine, const Renderer* drawn) {
+void Window::PumpEvents(Engine& engine) {
   PointerInput& input = engine.Input();
-  SyncTextInput(input.TextInputArea(), drawn);
+  SyncTextInput(input.TextInputArea());
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
@@ -192,25 +200,31 @@ void Window::PumpEvents(Engine& engine, const Renderer* drawn) {
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           minimized = true;
           engine.SetPaused(true);
-        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+          input.LetGo();
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                   (event.window.event == SDL_WINDOWEVENT_SHOWN && minimized)) {
+          // Not every desktop reports the restore of a window it minimised; showing it again ends the pause too.
           minimized = false;
           engine.SetPaused(false);
         } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
           engine.RequestQuit();
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+          // The release may then go to another window: a press still held here would never end.
+          input.LetGo();
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) input.Press(ToWorld(event.button.x, event.button.y, drawn));
+        if (event.button.button == SDL_BUTTON_LEFT) input.Press(ToWorld(event.button.x, event.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) input.Release(ToWorld(event.button.x, event.button.y, drawn));
+        if (event.button.button == SDL_BUTTON_LEFT) input.Release(ToWorld(event.button.x, event.button.y));
         break;
-      case SDL_MOUSEMOTION: input.Move(ToWorld(event.motion.x, event.motion.y, drawn)); break;
+      case SDL_MOUSEMOTION: input.Move(ToWorld(event.motion.x, event.motion.y)); break;
       case SDL_MOUSEWHEEL: {
         int x = 0;
         int y = 0;
         SDL_GetMouseState(&x, &y);
-        input.Scroll(ToWorld(x, y, drawn), {event.wheel.preciseX, event.wheel.preciseY});
+        input.Scroll(ToWorld(x, y), {event.wheel.preciseX, event.wheel.preciseY});
         break;
       }
       case SDL_KEYDOWN:

@@ -152,22 +152,30 @@ void DrawList::Mesh(const Texture* texture, std::span<const glm::vec2> positions
 }
 
 void DrawList::Flush(SDL_Renderer* renderer) {
+  // Every batch is scissored to the viewport at least, so that no shape reaches past it even where the driver
+  // would rasterise the whole of a triangle before clipping. Clip rectangles are relative to the viewport.
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer, &viewport);
+  const SDL_Rect whole{0, 0, viewport.w, viewport.h};
   for (std::size_t i = 0; i < batchCount; ++i) {
     const Batch& batch = batches[i];
     if (batch.indices.empty()) {
       continue;
     }
+    SDL_Rect rect = whole;
     if (batch.clipped) {
       // The clip is in world pixels; the renderer wants output pixels from the top left.
       const float left = offset.x + (batch.clip.min.x + kCanvasSize.x * 0.5f) * scale;
       const float top = offset.y + (kCanvasSize.y * 0.5f - batch.clip.Max().y) * scale;
-      const SDL_Rect rect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+      const SDL_Rect clip{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
                           static_cast<int>(std::ceil(batch.clip.size.x * scale)),
                           static_cast<int>(std::ceil(batch.clip.size.y * scale))};
-      SDL_RenderSetClipRect(renderer, &rect);
-    } else {
-      SDL_RenderSetClipRect(renderer, nullptr);
+      // An empty rectangle would switch clipping off: a batch clipped to nothing draws nothing.
+      if (SDL_IntersectRect(&clip, &whole, &rect) == SDL_FALSE) {
+        continue;
+      }
     }
+    SDL_RenderSetClipRect(renderer, &rect);
     SDL_Texture* texture = batch.texture->Get();
     if (batch.blend == BlendMode::ADD) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);

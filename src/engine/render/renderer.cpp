@@ -14,6 +14,12 @@
 #include "engine/scene/canvas.h"
 
 namespace lk {
+namespace {
+
+// The bars beside or above the canvas: one plain colour, darker than anything the canvas shows at its edges.
+constexpr SDL_Color kBars{0, 0, 0, 255};
+
+}  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Assets& assets)
     : renderer(renderer), assets(assets), fence(std::make_unique<FrameFence>(renderer)) {
@@ -22,23 +28,28 @@ Renderer::Renderer(SDL_Renderer* renderer, Assets& assets)
 
 Renderer::~Renderer() { assets.SetRenderer(nullptr); }
 
-void Renderer::Render(World& world, glm::vec2 offset, float scale) {
+void Renderer::Render(World& world, const Letterbox& box) {
   const auto start = std::chrono::steady_clock::now();
   order.Collect(world);
-  list.Begin(assets, offset, scale);
+  // The list draws from the canvas's top left: the viewport below puts that at the letterbox's corner.
+  list.Begin(assets, {0.0f, 0.0f}, box.scale);
   const auto& clips = order.Clips();
   for (const DrawOrder::Item& item : order.Items()) {
     list.SetClip(item.clip >= 0 ? &clips[static_cast<std::size_t>(item.clip)] : nullptr);
     item.graphic->Draw(list, item.alpha);
   }
   lastBuildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, 255);
   SDL_RenderClear(renderer);
-  const SDL_FRect canvas{offset.x, offset.y, kCanvasSize.x * scale, kCanvasSize.y * scale};
+  const SDL_Rect viewport{box.x, box.y, box.width, box.height};
+  SDL_RenderSetViewport(renderer, &viewport);
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(background.r * 255), static_cast<Uint8>(background.g * 255),
                          static_cast<Uint8>(background.b * 255), 255);
-  SDL_RenderFillRectF(renderer, &canvas);
+  SDL_RenderFillRect(renderer, nullptr);
   list.Flush(renderer);
+  SDL_RenderSetViewport(renderer, nullptr);
   lastDrawCalls = list.DrawCalls();
   assets.FrameDrawn();
 }
@@ -47,14 +58,14 @@ void Renderer::Draw(World& world) {
   const DriverAllocations driver;
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(renderer, &width, &height);
-  if (width <= 0 || height <= 0) {
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
     return;
   }
-  canvasScale = std::min(static_cast<float>(width) / kCanvasSize.x, static_cast<float>(height) / kCanvasSize.y);
-  canvasOffset = {(static_cast<float>(width) - kCanvasSize.x * canvasScale) * 0.5f,
-                  (static_cast<float>(height) - kCanvasSize.y * canvasScale) * 0.5f};
-  Render(world, canvasOffset, canvasScale);
+  canvas = Letterbox::Fit(width, height);
+  if (canvas.Empty()) {
+    return;
+  }
+  Render(world, canvas);
   SDL_RenderPresent(renderer);
   fence->FramePresented();
 }
@@ -70,7 +81,7 @@ bool Renderer::Shot(World& world, const std::filesystem::path& file) {
   }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   SDL_SetRenderTarget(renderer, target);
-  Render(world, {0.0f, 0.0f}, 1.0f);
+  Render(world, Letterbox::Fit(width, height));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
   bool ok = surface != nullptr &&
             SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0;

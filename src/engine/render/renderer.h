@@ -6,6 +6,7 @@
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/letterbox.h"
 
 struct SDL_Renderer;
 
@@ -15,8 +16,9 @@ class Assets;
 class FrameFence;
 class World;
 
-// Draws the world: the canvas scaled to fit the output with bars beside or above it, or exactly 750 by 1334
-// for a picture file.
+// Draws the world: the canvas scaled to fit the output with plain bars beside or above it, or exactly 750 by 1334
+// for a picture file. Drawing is confined to the canvas, so nothing of the world shows in the bars and the
+// rasteriser never touches them beyond clearing.
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, Assets& assets);
@@ -32,13 +34,12 @@ class Renderer {
   int LastDrawCalls() const { return lastDrawCalls; }
   // Seconds the last frame spent ordering graphics and building their triangles, before the driver got them.
   double LastBuildSeconds() const { return lastBuildSeconds; }
-  // Where the canvas lies in the output, for mapping the pointer: its top left and its scale.
-  glm::vec2 CanvasOffset() const { return canvasOffset; }
-  float CanvasScale() const { return canvasScale; }
+  // Where the canvas lay in the output of the last frame drawn to the window.
+  const Letterbox& Canvas() const { return canvas; }
   SDL_Renderer* Handle() const { return renderer; }
 
  private:
-  void Render(World& world, glm::vec2 offset, float scale);
+  void Render(World& world, const Letterbox& box);
 
   SDL_Renderer* renderer;
   Assets& assets;
@@ -46,8 +47,7 @@ class Renderer {
   DrawList list;
   std::unique_ptr<FrameFence> fence;
   Color background{0.16f, 0.1f, 0.07f, 1.0f};
-  glm::vec2 canvasOffset{0.0f};
-  float canvasScale = 1.0f;
+  Letterbox canvas;
   int lastDrawCalls = 0;
   double lastBuildSeconds = 0.0;
 };
