@@ -37,6 +37,8 @@ void GameLoop::Run() {
       break;
     }
     window.PumpEvents(engine, engine.GetRenderer());
+    // A closed window gets no further frame: the quit starts at once.
+    if (engine.QuitRequested()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - last) / frequency;
     last = now;
