@@ -57,8 +57,9 @@ dishes=$(stored "$work/first" Service/merge_tile.json |
   python3 -c 'import json, sys; print(sum(1 for t in json.load(sys.stdin) or [] if t.get("dishData")))')
 [ "$dishes" -ge 1 ] || { echo "the tutorial's dish was not in the store after the window closed"; exit 1; }
 
-# A level-2 game, played by the bot; two copies of it, one closed by its window and one by SIGTERM. Each run's
-# play time reaches the store.
+# A level-2 game, played by the bot; two copies of it, one closed by its window and one by SIGTERM, each at home
+# a few seconds after it starts, with the offline earnings open when the clock has moved on. Each run's play time
+# reaches the store.
 printf 'until OpenSceneAnimation 10\nbot 2 30\nwait 2\nquit\n' >"$work/level2.play"
 "$playtest" --data-dir "$work/level2" --standin-dir "$work/level2/standin" --seed 3 "$work/level2.play" >/dev/null
 online() { stored "$1" Service/time_filter.json | python3 -c 'import json, sys; print(json.load(sys.stdin)["totalOnlineDuration"])'; }
@@ -68,7 +69,7 @@ for how in close term; do
   "$game" --data-dir "$work/level2-$how" --seed 6 >"$work/log" 2>&1 &
   pid=$!
   window=$(find_game_window "$pid")
-  sleep 20
+  sleep 10
   end_game "level-2 game" "$how"
   after=$(online "$work/level2-$how")
   [ "$after" -gt "$before" ] ||
@@ -85,7 +86,7 @@ cp -r "$work/level2" "$work/level2-silent"
 "$game" --data-dir "$work/level2-silent" --settings "$work/silent.json" --seed 7 >"$work/log" 2>&1 &
 pid=$!
 window=$(find_game_window "$pid")
-sleep 8
+sleep 5
 end_game "server that never answers" close
 level=$(stored "$work/level2-silent" Service/user.json | python3 -c 'import json, sys; print(json.load(sys.stdin)["level"])')
 [ "$level" -eq 2 ] || { echo "with the silent server the stored game is at level $level, not 2"; exit 1; }
