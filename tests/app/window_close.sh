@@ -44,14 +44,7 @@ end_game() {
 "$game" --data-dir "$work/first" --seed 5 >"$work/log" 2>&1 &
 pid=$!
 window=$(find_game_window "$pid")
-sleep 30
-for _ in 1 2 3; do
-  click_canvas 375 667
-  sleep 4
-done
-click_canvas 130 1265
-sleep 1
-click_canvas 130 1265
+play_to_first_dish
 end_game "first play in its tutorial" close
 dishes=$(stored "$work/first" Service/merge_tile.json |
   python3 -c 'import json, sys; print(sum(1 for t in json.load(sys.stdin) or [] if t.get("dishData")))')
@@ -76,8 +69,8 @@ for how in close term; do
     { echo "level-2 game, $how: the store's play time stayed at $before ms ($after)"; exit 1; }
 done
 
-# A server that takes every request and never answers: the start-up's requests hang when the window closes.
-python3 "$here/unanswering_server.py" >"$work/port" &
+# A server that takes every request and never answers: the window closes while a start-up request waits for it.
+python3 "$here/unanswering_server.py" "$work/held" >"$work/port" &
 server=$!
 for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
 url="http://127.0.0.1:$(cat "$work/port")"
@@ -86,7 +79,9 @@ cp -r "$work/level2" "$work/level2-silent"
 "$game" --data-dir "$work/level2-silent" --settings "$work/silent.json" --seed 7 >"$work/log" 2>&1 &
 pid=$!
 window=$(find_game_window "$pid")
-sleep 5
+for _ in $(seq 300); do [ "$(cat "$work/held" 2>/dev/null || echo 0)" -ge 1 ] && break; sleep 0.1; done
+[ "$(cat "$work/held")" -ge 1 ] || { echo "the game sent the silent server no request in 30 s"; exit 1; }
+sleep 0.5
 end_game "server that never answers" close
 level=$(stored "$work/level2-silent" Service/user.json | python3 -c 'import json, sys; print(json.load(sys.stdin)["level"])')
 [ "$level" -eq 2 ] || { echo "with the silent server the stored game is at level $level, not 2"; exit 1; }
