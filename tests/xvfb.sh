@@ -47,3 +47,16 @@ click_canvas() {
   xdotool click --window "$window" 1
   sleep 0.5
 }
+
+# In a first play's window: waits out the loading bar and the story, a tap ending each page once its hint is up,
+# then buys a dish with the beginner tutorial's two clicks on the first build button.
+play_to_first_dish() {
+  sleep 30
+  for _ in 1 2 3; do
+    click_canvas 375 667
+    sleep 4
+  done
+  click_canvas 130 1265
+  sleep 1
+  click_canvas 130 1265
+}

@@ -27,7 +27,12 @@ Application* Application::INSTANCE = nullptr;
 
 namespace {
 
-constexpr double QUIT_WAIT_SECONDS = 5.0;
+// How long a quit waits for requests still open, the backup sent on quitting among them. The whole quit, the
+// last documents written and the store closed, stays within half a second, as a desktop player expects of a
+// closing window. A backup that is not through by then is dropped: the server keeps its older copy, which the
+// restore at the next start never puts over a game that is ahead of it, and the next pause or level-up sends
+// a fresh one.
+constexpr double QUIT_WAIT_SECONDS = 0.25;
 
 std::string WithoutTrailingSlash(std::string url) {
   while (!url.empty() && url.back() == '/') url.pop_back();
@@ -102,7 +107,7 @@ Engine& Application::GetEngine() { return *engine; }
 void Application::Quit() {
   engine->NotifyQuit();
   if (!engine->Http().Finish(QUIT_WAIT_SECONDS)) {
-    Log::Warning("requests still open after {0} s at quit", QUIT_WAIT_SECONDS);
+    Log::Warning("requests still open after {0} s at quit are dropped", QUIT_WAIT_SECONDS);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -206,6 +207,10 @@ class StandinGameServer::Impl {
     if (server) {
       return;
     }
+    {
+      std::lock_guard lock(lateMutex);
+      stopping = false;
+    }
     std::filesystem::create_directories(options.dataFolder);
     {
       std::lock_guard lock(stateMutex);
@@ -252,6 +257,12 @@ class StandinGameServer::Impl {
     if (!server) {
       return;
     }
+    {
+      // A late answer still waiting would hold its worker, and the stop with it, until its time is up.
+      std::lock_guard lock(lateMutex);
+      stopping = true;
+    }
+    lateWake.notify_all();
     server->stop();
     if (listener.joinable()) {
       listener.join();
@@ -401,6 +412,12 @@ class StandinGameServer::Impl {
     return faultPlan;
   }
 
+  // Holds a late answer back for `ms`, or until the server stops.
+  void WaitLate(int ms) {
+    std::unique_lock lock(lateMutex);
+    lateWake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; });
+  }
+
   template <class F>
   void WithFault(const httplib::Request& req, httplib::Response& res, F&& serve) {
     const StandinFaultPlan plan = TakeFault(req.path);
@@ -414,7 +431,7 @@ class StandinGameServer::Impl {
       case StandinFault::SERVER_ERROR: Write(res, Refuse(500, "server error", 500)); return;
       case StandinFault::LATE:
         serve();
-        std::this_thread::sleep_for(std::chrono::milliseconds(plan.lateMs));
+        WaitLate(plan.lateMs);
         return;
       case StandinFault::GARBAGE:
         serve();
@@ -884,6 +901,9 @@ class StandinGameServer::Impl {
   std::thread listener;
   int port = 0;
   std::atomic<bool> outage = false;
+  std::mutex lateMutex;
+  std::condition_variable lateWake;
+  bool stopping = false;
   mutable std::mutex faultMutex;
   StandinFaultPlan faultPlan;
   int faultSeen = 0;

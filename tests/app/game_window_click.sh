@@ -14,17 +14,7 @@ start_xvfb "$work"
 "$game" --data-dir "$work/data" --seed 5 >"$work/log" 2>&1 &
 pid=$!
 window=$(find_game_window "$pid")
-
-
-# The loading bar and the story take about half a minute; a tap ends each page of the story once its hint is up.
-sleep 30
-for _ in 1 2 3; do
-  click_canvas 375 667
-  sleep 4
-done
-click_canvas 130 1265
-sleep 1
-click_canvas 130 1265
+play_to_first_dish
 sleep 2
 kill -TERM "$pid"
 status=0

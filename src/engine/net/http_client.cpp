@@ -71,6 +71,8 @@ HttpClient::RequestId HttpClient::Send(const Object& owner, HttpRequest request,
   const HttpRequest& r = transfer->request;
   curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // Dropping a request at quit never waits for a name lookup still running.
+  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000.0));
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000.0));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);

@@ -77,6 +77,8 @@ void GameLoop::Run() {
       break;
     }
     window.PumpEvents(engine);
+    // A closed window gets no further frame: the quit starts at once.
+    if (engine.QuitRequested()) break;
     const double start = seconds();
     const double elapsed = start - last;
     last = start;
