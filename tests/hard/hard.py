@@ -12,6 +12,7 @@ import copy
 import json
 import os
 import random
+import re
 import shutil
 import signal
 import sqlite3
@@ -736,10 +737,23 @@ def first_home(pt, seconds=60):
     return None
 
 
-def store_run(args, save, work, number, name, damage, level, full_disk=False):
+def store_outcome(data):
+    """What the first start made of the damage, from its log: whether the store was replaced, how many documents
+    were carried from it, and whether the server's backup was restored."""
+    with open(os.path.join(data, "playtest.log"), errors="replace") as log:
+        text = log.read()
+    carried = [int(re.search(r"(\d+) documents carried", line).group(1)) for line in text.splitlines()
+               if "documents carried from the damaged store" in line]
+    return {"replaced": bool(carried), "carried": sum(carried),
+            "restored": "Start recovery server backup data" in text and "Recovery data error" not in text,
+            "held": "is held in memory" in text}
+
+
+def store_run(args, save, work, number, name, damage, level, full_disk=False, outcome=None):
     """One damaged store: the next start must show the player's level, and the start after it what was played."""
     data = copy_save(save, work, "store-%d" % number)
     wrong = []
+    outcome = {} if outcome is None else outcome
     try:
         if damage(data) is False:
             return ["%s: the damage could not be made" % name]
@@ -764,6 +778,7 @@ def store_run(args, save, work, number, name, damage, level, full_disk=False):
         held = pt.ok("state")
         if pt.quit() != 0:
             wrong.append("%s: the first run failed" % name)
+        outcome.update(store_outcome(data))
         pt = Playtest(args.release, data, seed=9)
         stored = docs_before_start(pt)
         if not reach_home(pt):
@@ -800,12 +815,19 @@ def check_store(args, f, work):
     cases.append(("a page of the journal of a killed game", wal_case(args, save, work), False))
     cases.append(("random bytes over the player's page, on a full disk", store_cases_full(args, save), True))
     began = time.time()
+    outcomes = [{} for _ in cases]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        results = list(pool.map(lambda c: store_run(args, save, work, c[0], c[1][0], c[1][1], level, c[1][2]),
-                                enumerate(cases)))
+        results = list(pool.map(lambda c: store_run(args, save, work, c[0], c[1][0], c[1][1], level, c[1][2],
+                                                    outcomes[c[0]]), enumerate(cases)))
     for (name, _, _), wrong in zip(cases, results):
         f.check(not wrong, "; ".join(wrong))
-    print("store: %d damaged stores of a level-%d game tried in %.0f s" % (len(cases), level, time.time() - began),
+    replaced = [o for o in outcomes if o.get("replaced")]
+    print("store: %d damaged stores of a level-%d game tried in %.0f s; %d replaced (%d documents carried in all), "
+          "%d of them then restored from the server's backup, %d played on from what was carried alone; "
+          "%d held in memory; %d read as they were" %
+          (len(cases), level, time.time() - began, len(replaced), sum(o["carried"] for o in replaced),
+           sum(1 for o in replaced if o["restored"]), sum(1 for o in replaced if not o["restored"]),
+           sum(1 for o in outcomes if o.get("held")), sum(1 for o in outcomes if o and not o.get("replaced"))),
           flush=True)
 
 

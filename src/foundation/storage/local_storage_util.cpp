@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/static_state.h"
+#include "engine/text/utf.h"
 #include "foundation/ports.h"
 #include "foundation/storage/aes_util.h"
 #include "foundation/storage/file_util.h"
@@ -75,9 +76,11 @@ void LocalStorageUtil::Init(const std::filesystem::path& dataDir, const StorageK
   state->v1Dir = dataDir / V1_PATH_PREFIX;
   state->v2Dir = dataDir / V2_PATH_PREFIX;
   auto storage = std::make_unique<SqliteStorage>();
-  // A value that does not decrypt is damage: the store is replaced, keeping every value that does.
+  // A value that does not decrypt to text is damage: the store is replaced, keeping every value that does. A changed
+  // byte garbles a whole cipher block, which is almost never well-formed UTF-8.
   storage->isReadable = [key = state->cipherKey](const std::string& value) {
-    return AesUtil::Decrypt(value, key).has_value();
+    const std::optional<std::string> plain = AesUtil::Decrypt(value, key);
+    return plain.has_value() && Utf::IsValid(*plain);
   };
   storage->onHeldInMemory = [] {
     if (FoundationPorts::storeHeldInMemory) FoundationPorts::storeHeldInMemory();

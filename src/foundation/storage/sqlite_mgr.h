@@ -53,8 +53,11 @@ class SqliteMgr {
 
   // Throws SqliteError when the file cannot be opened or is not a database.
   void OpenConnection(const std::filesystem::path& path);
-  // Opens the file for reading only, as it lies on the disk (its journal is not read). Throws SqliteError.
+  // Opens the file for reading only, tolerating damage, so that what is left of it can be salvaged. Throws
+  // SqliteError.
   void OpenReadOnly(const std::filesystem::path& path);
+  // Reads on past a file shorter than its header says, as the salvage needs; on a connection that writes nothing.
+  void TolerateDamage();
   void CloseConnection();
   bool IsOpen() const { return connection != nullptr; }
   // True when the connection is open; otherwise opens it again and returns false.

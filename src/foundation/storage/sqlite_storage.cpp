@@ -220,7 +220,9 @@ void SqliteStorage::Replace(const std::string& why, bool readable) {
   Repair repair;
   SqliteMgr::Salvage salvage;
   try {
-    if (!readable) {
+    if (readable) {
+      sqliteMgr->TolerateDamage();
+    } else {
       sqliteMgr->OpenReadOnly(filePath);
     }
     salvage = sqliteMgr->SalvageTable(currentTable);
