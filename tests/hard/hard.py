@@ -122,18 +122,19 @@ def docs_before_start(pt):
     return {key: pt.ok("doc " + key)["value"] for key in KEYS}
 
 
-def reach_home(pt, seconds=60):
-    """Waits until the home scene; taps the start button when a failed loading offers it."""
+def reach_home(pt, seconds=60, step=0.5):
+    """Waits until the home scene and answers its first look (None when it never shows); taps the start button
+    when a failed loading offers it."""
     waited = 0.0
     while waited < seconds:
         ui = pt.ok("ui")
         if ui["scene"] == "Home":
-            return True
+            return ui
         if any(n["path"].endswith("enterGameBtn") for n in ui["nodes"]):
             pt.send("tap enterGameBtn")
-        pt.ok("wait 0.5")
-        waited += 0.5
-    return False
+        pt.ok("wait %g" % step)
+        waited += step
+    return None
 
 
 def settings_file(env, folder):
@@ -312,8 +313,8 @@ def check_kills(args, f, work):
             pt.kill()
             break
         home = reach_home(pt)
-        homes += home
-        f.check(home, "kill %d: the next start did not reach the home scene" % round_)
+        homes += home is not None
+        f.check(home is not None, "kill %d: the next start did not reach the home scene" % round_)
         if round_ == count:
             pt.ok("wait 5")
             break
@@ -509,7 +510,7 @@ def check_requests(args, f, work):
             if phase == "start-up":
                 pt.ok("fault %s %s %d 1" % (fault, path, index))
                 home = reach_home(pt, 120)
-                f.check(home, what + ": the player cannot get into the game")
+                f.check(home is not None, what + ": the player cannot get into the game")
                 pt.ok("wait 2")
                 pt.ok("sdk pay ok")
                 again = buy_first_charge(pt)
@@ -580,7 +581,7 @@ def check_disk(args, f, work):
             never = [k for k in last if stored.get(k) is None and normal(first.get(k)) != normal(last[k])]
             f.check(not stale and not never, what + ": not saved once writes worked again: %s; never written: %s" %
                     (stale, never))
-            f.check(reach_home(pt), what + ": the next start did not reach the home scene")
+            f.check(reach_home(pt) is not None, what + ": the next start did not reach the home scene")
             pt.quit()
             print("%s: %d writes refused, then %d documents checked" % (what, refused, len(last)), flush=True)
         except RuntimeError as crash:
@@ -723,20 +724,6 @@ def wal_case(args, save, work):
     return make
 
 
-def first_home(pt, seconds=60):
-    """The first look at the home scene, or None when it never shows."""
-    waited = 0.0
-    while waited < seconds:
-        ui = pt.ok("ui")
-        if ui["scene"] == "Home":
-            return ui
-        if any(n["path"].endswith("enterGameBtn") for n in ui["nodes"]):
-            pt.send("tap enterGameBtn")
-        pt.ok("wait 0.25")
-        waited += 0.25
-    return None
-
-
 def store_outcome(data):
     """What the first start made of the damage, from its log: whether the store was replaced, how many documents
     were carried from it, and whether the server's backup was restored."""
@@ -758,7 +745,7 @@ def store_run(args, save, work, number, name, damage, level, full_disk=False, ou
         if damage(data) is False:
             return ["%s: the damage could not be made" % name]
         pt = Playtest(args.release, data, seed=9, disk_full=full_disk)
-        home = first_home(pt)
+        home = reach_home(pt, step=0.25)
         if home is None:
             pt.kill()
             return ["%s: the first start did not reach the home scene" % name]

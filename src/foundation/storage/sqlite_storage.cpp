@@ -286,8 +286,7 @@ void SqliteStorage::WriteHeld() {
     heldInMemory = false;
     return;
   }
-  sqliteMgr->Execute("BEGIN IMMEDIATE;");
-  try {
+  InTransaction([this] {
     for (const std::string& pattern : held.removedPatterns) {
       sqliteMgr->Execute(deletePrefixSql, {{"@pattern", pattern}});
     }
@@ -297,6 +296,20 @@ void SqliteStorage::WriteHeld() {
     for (const auto& [key, value] : held.docs) {
       Upsert(key, value);
     }
+  });
+  if (heldInMemory) {
+    Log::Warning("the store {0} takes writes again; {1} held documents were written", filePath.string(),
+                 held.docs.size());
+  }
+  held = Held{};
+  heldInMemory = false;
+}
+
+template <class Body>
+void SqliteStorage::InTransaction(Body body) {
+  sqliteMgr->Execute("BEGIN IMMEDIATE;");
+  try {
+    body();
     sqliteMgr->Execute("COMMIT;");
   } catch (...) {
     try {
@@ -306,12 +319,12 @@ void SqliteStorage::WriteHeld() {
     }
     throw;
   }
-  if (heldInMemory) {
-    Log::Warning("the store {0} takes writes again; {1} held documents were written", filePath.string(),
-                 held.docs.size());
+}
+
+void SqliteStorage::HoldAll(const std::vector<std::pair<std::string, std::string>>& docs) {
+  for (const auto& [key, data] : docs) {
+    Hold(key, data, false);
   }
-  held = Held{};
-  heldInMemory = false;
 }
 
 void SqliteStorage::CreateTableIfMissing() {
@@ -329,34 +342,21 @@ bool SqliteStorage::Upsert(const std::string& key, const std::optional<std::stri
 
 bool SqliteStorage::Write(const std::vector<std::pair<std::string, std::string>>& docs, bool always) {
   if (heldInMemory) {
-    for (const auto& [key, data] : docs) {
-      Hold(key, data, false);
-    }
+    HoldAll(docs);
     AttachIfDue(always);
     return !heldInMemory;
   }
   try {
     EnsureAttached();
-    sqliteMgr->Execute("BEGIN IMMEDIATE;");
-    try {
+    InTransaction([&] {
       for (const auto& [key, data] : docs) {
         Upsert(key, data);
       }
-      sqliteMgr->Execute("COMMIT;");
-    } catch (...) {
-      try {
-        sqliteMgr->Execute("ROLLBACK;");
-      } catch (const SqliteError& rollbackError) {
-        Log::Error("rollback failed: {0}", rollbackError.what());
-      }
-      throw;
-    }
+    });
     return true;
   } catch (const SqliteError& failure) {
     if (heldInMemory || IsDamage(failure.code)) {
-      for (const auto& [key, data] : docs) {
-        Hold(key, data, false);
-      }
+      HoldAll(docs);
       if (!heldInMemory) {
         Replace(failure.what(), true);
       }

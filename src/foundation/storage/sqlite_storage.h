@@ -92,6 +92,10 @@ class SqliteStorage : public IStorage {
   bool IsHeldRemoved(const std::string& key) const;
   void Hold(const std::string& key, std::optional<std::string> value, bool keepNewer);
   void WriteHeld();
+  // Runs `body` in one transaction, rolled back when it throws.
+  template <class Body>
+  void InTransaction(Body body);
+  void HoldAll(const std::vector<std::pair<std::string, std::string>>& docs);
   void CreateTableIfMissing();
   bool Upsert(const std::string& key, const std::optional<std::string>& data);
   bool Write(const std::vector<std::pair<std::string, std::string>>& docs, bool always);
