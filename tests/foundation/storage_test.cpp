@@ -478,6 +478,29 @@ TEST(SqliteStorageTest, ReopensAClosedConnectionAndRefusesOddTableNames) {
   EXPECT_THROW(storage.Init("visitor", ""), std::invalid_argument);
 }
 
+TEST(SqliteStorageTest, ATableThatLosesItsShapeWhileOpenIsReplacedAtTheNextWrite) {
+  TempDir dir;
+  SqliteStorage storage;
+  storage.Init("visitor", dir.path / "Storage3");
+  ASSERT_TRUE(storage.SaveStr("a", "1"));
+  ASSERT_TRUE(storage.SaveStr("b", "2"));
+  {
+    // What a stray write to the schema does: the open connection's next statement finds no column "value".
+    RawDb raw(dir.path / "Storage3" / "data.sqlite");
+    raw.Exec("PRAGMA writable_schema=ON");
+    raw.Exec(
+        "update sqlite_master set sql='CREATE TABLE visitor(key Text Unique NOT NULL, valu Text)' "
+        "where name='visitor'");
+    raw.Exec("PRAGMA schema_version=1000");
+  }
+  EXPECT_TRUE(storage.SaveStr("c", "3"));
+  EXPECT_EQ(storage.Repairs().size(), 1u);
+  EXPECT_EQ(storage.LoadStr("a"), "1");
+  EXPECT_EQ(storage.LoadStr("b"), "2");
+  EXPECT_EQ(storage.LoadStr("c"), "3");
+  EXPECT_FALSE(storage.IsHeldInMemory());
+}
+
 TEST(SqliteStorageTest, RecordsAreStoredAsPlainJsonAndABadOneLeavesTheStoredText) {
   TempDir dir;
   SqliteStorage storage;
