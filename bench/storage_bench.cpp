@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/storage/local_storage_json.h"
+#include "foundation/storage/sqlite_mgr.h"
 #include "foundation/util/log.h"
 
 namespace lk {
@@ -58,9 +59,21 @@ class BenchStore {
   BenchStore(const BenchStore&) = delete;
   BenchStore& operator=(const BenchStore&) = delete;
 
+  const std::filesystem::path& Dir() const { return dir; }
+
  private:
   std::filesystem::path dir;
 };
+
+// Fills the store as a late game does: the language table of about 220 KB and thirty service documents of 1 to
+// 14 KB, about 420 KB of encrypted text in all.
+void FillAsALateGame() {
+  std::string language(220 * 1024, 'x');
+  LocalStorageUtil::SaveStr("config/language", language);
+  for (int i = 0; i < 30; ++i) {
+    LocalStorageUtil::SaveStr("Service/doc" + std::to_string(i) + ".json", std::string(1024 + i * 450, 'y'));
+  }
+}
 
 void BM_ToString24KB(benchmark::State& state) {
   const BenchDocument document = MakeDocument();
@@ -105,6 +118,35 @@ void BM_LoadRecord24KB(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadRecord24KB)->Unit(benchmark::kMicrosecond);
+
+// The start's opening of a late game's store: the database's check, every value read and decrypted once.
+void BM_OpenLateGameStore(benchmark::State& state) {
+  BenchStore store;
+  FillAsALateGame();
+  for (auto _ : state) {
+    LocalStorageUtil::Shutdown();
+    LocalStorageUtil::Init(store.Dir(), {"b3nchK3y", "0123456789abcdefghijklmnopqrstuv"});
+  }
+}
+BENCHMARK(BM_OpenLateGameStore)->Unit(benchmark::kMillisecond);
+
+// The two checks the database offers, on the same store: the structure of every page (quick), and also that
+// every index agrees with its table (integrity).
+void BM_StoreCheck(benchmark::State& state) {
+  BenchStore store;
+  FillAsALateGame();
+  LocalStorageUtil::Shutdown();
+  SqliteMgr db;
+  db.OpenConnection(store.Dir() / "Storage3" / "data.sqlite");
+  const std::string sql = state.range(0) == 0 ? "PRAGMA quick_check;" : "PRAGMA integrity_check;";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(db.ExecuteScalar(sql));
+  }
+  state.SetLabel(state.range(0) == 0 ? "quick_check" : "integrity_check");
+  db.CloseConnection();
+  LocalStorageUtil::Init(store.Dir(), {"b3nchK3y", "0123456789abcdefghijklmnopqrstuv"});
+}
+BENCHMARK(BM_StoreCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lk

@@ -4,9 +4,11 @@
 #include "app/open_scene_animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/static_state.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/node.h"
+#include "foundation/localization/localization_mgr.h"
 #include "foundation/util/log.h"
 #include "presentation/media/effect_mgr.h"
 #include "presentation/ui/window_mgr.h"
@@ -18,6 +20,23 @@
 namespace lk {
 
 LK_REGISTER_COMPONENT(Home);
+
+namespace {
+bool storeNoticePending = false;
+const bool kReset = StaticState::Register([] { storeNoticePending = false; });
+}  // namespace
+
+void Home::NoticeStoreHeldInMemory() {
+  (void)kReset;
+  storeNoticePending = true;
+  if (instance != nullptr) ShowPendingStoreNotice();
+}
+
+void Home::ShowPendingStoreNotice() {
+  if (!storeNoticePending || WindowMgr::INSTANCE == nullptr) return;
+  storeNoticePending = false;
+  WindowMgr::INSTANCE->ShowToast(LocalizationMgr::INSTANCE.GetLocalizationText(STORE_HELD_TOAST_KEY));
+}
 
 void Home::Awake() {
   instance = this;
@@ -44,6 +63,7 @@ void Home::Init() {
   } else {
     NonFirstTimeInit();
   }
+  ShowPendingStoreNotice();
 }
 
 void Home::FirstTimeInit() {

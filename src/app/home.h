@@ -11,6 +11,10 @@ class Home : public Component {
  public:
   static inline Home* instance = nullptr;
   static constexpr float CHECK_NETWORK_DELAY = 3.0f;
+  static constexpr const char* STORE_HELD_TOAST_KEY = "store_held_in_memory";
+
+  // Tells the player, once a run, that the store takes no writes: at once in the home scene, else when it shows.
+  static void NoticeStoreHeldInMemory();
 
   void Awake() override;
   void Start() override;
@@ -22,6 +26,9 @@ class Home : public Component {
   void ShowNonFirstTimeWindowQueue();
   // The network check: it has nothing to do.
   void CheckNetwork() {}
+
+ private:
+  static void ShowPendingStoreNotice();
 };
 
 }  // namespace lk

@@ -17,6 +17,7 @@
 #include "foundation/clock/refresh_mgr.h"
 #include "foundation/json/json_util.h"
 #include "foundation/localization/localization_mgr.h"
+#include "foundation/storage/local_storage_util.h"
 #include "foundation/util/fix_screen_util.h"
 #include "foundation/util/log.h"
 #include "foundation/util/random_util.h"
@@ -36,6 +37,7 @@
 #include "rules/records/profile/time_filter_svr.h"
 #include "rules/records/profile/user_svr.h"
 #include "rules/records/service/main_svr.h"
+#include "rules/records/service/svr_save_path_config.h"
 #include "rules/services/mall_svr.h"
 #include "rules/services/tile_svr.h"
 #include "rules/services/trade_order_svr.h"
@@ -188,6 +190,8 @@ ActionQueue::Step Login::LoginAction() {
 ActionQueue::Step Login::LoadGameDataAction() {
   return [this](const ActionQueue::Next& next) {
     auto startServices = [this, next](const UserBackupDataDTO* backup) {
+      // The server has answered: what was lost is now its to give back, once.
+      LocalStorageUtil::ForgetLostDocuments();
       if (backup != nullptr && StartupHooks::recoveryNewestBackupDataIfNeed) {
         StartupHooks::recoveryNewestBackupDataIfNeed(*backup);
       }
@@ -208,9 +212,13 @@ ActionQueue::Step Login::LoadGameDataAction() {
       next();
       return;
     }
-    const std::optional<UserData> stored = UserSvr::GetUserDataFromLocalStorage();
+    // A damaged store that lost some of the game asks as a reinstall does, so that the server's whole copy
+    // comes back over what was carried from it.
+    const bool lost = LocalStorageUtil::HasLostDocuments(std::string(SvrSavePathConfig::PREFIX));
+    const std::optional<UserData> stored = lost ? std::nullopt : UserSvr::GetUserDataFromLocalStorage();
     const int level = stored ? stored->level : 0;
     const int exp = stored ? stored->exp : 0;
+    if (lost) Log::Warning("the store lost documents; the server's backup is asked for as after a reinstall");
     auto fail = Guarded([this](int code, const std::string& msg) { LoadFail(code, msg); });
     if (StartupHooks::getServerBackupData) {
       StartupHooks::getServerBackupData(level, exp, Guarded(startServices), fail);

@@ -3,6 +3,7 @@
 
 #include "app/app_parts.h"
 #include "app/application.h"
+#include "app/home.h"
 #include "app/main_manager.h"
 #include "app/startup_hooks.h"
 #include "foundation/clock/refresh_mgr.h"
@@ -32,6 +33,7 @@ HttpServerMgr* ServerOr(const RulesPorts::Fail& fail) {
 
 void WireFoundation(AppParts& parts) {
   FoundationPorts::isHomeScene = [] { return MainManager::IsHomeScene(); };
+  FoundationPorts::storeHeldInMemory = [] { Home::NoticeStoreHeldInMemory(); };
   FoundationPorts::advanceMainTick = [](int ms) { ServiceTicks::MainTick(ms); };
   FoundationPorts::advanceCountDownTick = [](int ms) { ServiceTicks::CountDownTick(ms); };
   FoundationPorts::reportException = [&parts](const std::string& position,

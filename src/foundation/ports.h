@@ -23,6 +23,8 @@ class FoundationPorts {
   static inline std::function<void(int ms)> advanceCountDownTick;
   // Uploads a backup of the whole game state; called when the application pauses or quits.
   static inline std::function<void()> backupAllDataToServer;
+  // Tells the player that the store takes no writes, so that the game is held in memory; called once a run.
+  static inline std::function<void()> storeHeldInMemory;
   // Writes every document marked for saving now (the development tools read the store after it).
   static inline std::function<void()> saveMarkedDocuments;
 

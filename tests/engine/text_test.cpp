@@ -53,6 +53,16 @@ TEST(UtfTest, CountsAndCutsIn16BitUnits) {
   EXPECT_EQ(Utf::Decode("\xE7\x87").size(), 1u);  // cut short: one replacement character
 }
 
+TEST(UtfTest, TellsWellFormedTextFromBrokenBytes) {
+  for (const char* good : {"", "plain", "燈籠小館", "a😀b", "\x7F", "\xEF\xBF\xBF", "\xF4\x8F\xBF\xBF"}) {
+    EXPECT_TRUE(Utf::IsValid(good)) << good;
+  }
+  // A stray continuation, a cut sequence, an overlong slash, a surrogate, past U+10FFFF, a byte never used.
+  for (const char* bad : {"\x80", "a\xE7\x87", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+    EXPECT_FALSE(Utf::IsValid(bad)) << bad;
+  }
+}
+
 class LabelTest : public ::testing::Test, public testing::EngineFixture {
  protected:
   Label& Make(glm::vec2 size, const std::string& text, int fontSize = 28) {

@@ -3,9 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/ports.h"
 #include "foundation/storage/aes_util.h"
 #include "foundation/storage/base64_util.h"
 #include "foundation/storage/local_storage_json.h"
@@ -254,6 +257,194 @@ TEST(StorageStartTest, ADatabaseFileThatIsNotADatabaseIsMovedAsideAndTheStoreSta
   EXPECT_EQ(asideCount, 1);
 }
 
+// The files left beside the store by the replacement of damaged ones.
+std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& storeDir) {
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(storeDir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("data.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+      aside.push_back(entry.path());
+    }
+  }
+  return aside;
+}
+
+// Five documents of 9 KB, each spread over pages of its own, so that a damaged page is the damage of one of them.
+class DamagedStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::remove_all(dir.path / "Storage3");
+    docs.clear();
+    LocalStorageUtil::Init(dir.path, KEYS);
+    for (const char* key : DOCS) {
+      docs.emplace_back(key, Text(key));
+    }
+    ASSERT_TRUE(LocalStorageUtil::SaveMany(docs));
+    LocalStorageUtil::Shutdown();
+  }
+  void TearDown() override { LocalStorageUtil::Shutdown(); }
+  static std::string Text(const std::string& key) {
+    std::string text = R"({"key":")" + key + R"(","fill":")";
+    // Text that repeats nowhere, so that no two stored values share a run of cipher blocks.
+    unsigned seed = 0;
+    for (const char c : key) seed = seed * 31 + static_cast<unsigned char>(c);
+    for (unsigned i = 0; text.size() < 9000; ++i) text += static_cast<char>('a' + (i * i + i * seed + seed) % 26);
+    return text + "\"}";
+  }
+  std::filesystem::path DbFile() const { return dir.path / "Storage3" / "data.sqlite"; }
+  // Where the middle of a document's stored value lies in the file: a page that holds only that document.
+  std::size_t MiddleOf(const std::string& key) {
+    std::string stored;
+    for (const auto& [k, v] : RawDb(DbFile()).Rows()) {
+      if (k == key) stored = v;
+    }
+    return TempDir::Read(DbFile()).find(stored.substr(stored.size() / 2, 64));
+  }
+  void Overwrite(std::size_t at, const std::string& bytes) {
+    std::string file = TempDir::Read(DbFile());
+    file.replace(at, bytes.size(), bytes);
+    TempDir::Write(DbFile(), file);
+  }
+
+  static constexpr const char* DOCS[] = {"Service/a.json", "Service/b.json", "Service/c.json", "Service/d.json",
+                                         "config/language"};
+  TempDir dir;
+  std::vector<std::pair<std::string, std::string>> docs;
+};
+
+TEST_F(DamagedStoreTest, EveryDocumentThatCanStillBeReadIsCarriedIntoANewStore) {
+  constexpr std::size_t PAGE = 4096;
+  const std::string foreign = AesUtil::Encrypt("{}", AesUtil::FixKeyLength("another!", KEYS.storageKeyAppend));
+  struct Case {
+    const char* damage;
+    std::function<void()> apply;
+    std::vector<std::string> lost;
+    // Whether the start must take service documents for lost: a page that could not be read may have held any.
+    bool serviceLost;
+  };
+  const std::vector<Case> cases = {
+      {"zeros over a page of b",
+       [&] { Overwrite(MiddleOf("Service/b.json") / PAGE * PAGE, std::string(PAGE, '\0')); },
+       {"Service/b.json"},
+       true},
+      {"random bytes over a page of the language",
+       [&] {
+         std::string noise(PAGE, '\0');
+         for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+         Overwrite(MiddleOf("config/language") / PAGE * PAGE, noise);
+       },
+       {"config/language"},
+       true},
+      {"the table's definition changed",
+       [&] { Overwrite(TempDir::Read(DbFile()).find("value Text)"), "valu\xFF"); },
+       {},
+       false},
+      {"one character of a value changed, so that it decrypts to garbled text",
+       [&] {
+         RawDb(DbFile()).Exec(
+             "update visitor set value = substr(value, 1, 99) || "
+             "(case substr(value, 100, 1) when 'A' then 'B' else 'A' end) || substr(value, 101) "
+             "where key='Service/d.json'");
+       },
+       {"Service/d.json"},
+       true},
+      {"a value written with another key",
+       [&] { RawDb(DbFile()).Exec("update visitor set value='" + foreign + "' where key='Service/c.json'"); },
+       {"Service/c.json"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    TearDown();
+    SetUp();
+    c.apply();
+    LocalStorageUtil::Init(dir.path, KEYS);
+    for (const auto& [key, text] : docs) {
+      const bool lost = std::find(c.lost.begin(), c.lost.end(), key) != c.lost.end();
+      EXPECT_EQ(LocalStorageUtil::LoadStr(key), lost ? std::nullopt : std::optional<std::string>(text)) << key;
+    }
+    EXPECT_EQ(LocalStorageUtil::HasLostDocuments("Service"), c.serviceLost);
+    ASSERT_EQ(MovedAside(dir.path / "Storage3").size(), 1u);
+    std::filesystem::remove(MovedAside(dir.path / "Storage3")[0]);
+    // The new store is sound: it takes writes and the next start keeps it as it is.
+    EXPECT_TRUE(LocalStorageUtil::SaveStr("Service/e.json", "{}"));
+    LocalStorageUtil::Shutdown();
+    LocalStorageUtil::Init(dir.path, KEYS);
+    EXPECT_EQ(LocalStorageUtil::LoadStr("Service/e.json"), "{}");
+    EXPECT_FALSE(LocalStorageUtil::HasLostDocuments(""));
+    EXPECT_TRUE(MovedAside(dir.path / "Storage3").empty());
+  }
+}
+
+TEST_F(DamagedStoreTest, ACutStoreKeepsTheDocumentsBeforeTheCut) {
+  const std::string whole = TempDir::Read(DbFile());
+  TempDir::Write(DbFile(), whole.substr(0, whole.size() / 2));
+  LocalStorageUtil::Init(dir.path, KEYS);
+  int kept = 0;
+  for (const auto& [key, text] : docs) {
+    const std::optional<std::string> loaded = LocalStorageUtil::LoadStr(key);
+    EXPECT_TRUE(!loaded || *loaded == text) << key;
+    kept += loaded ? 1 : 0;
+  }
+  EXPECT_GE(kept, 1);
+  EXPECT_LT(kept, static_cast<int>(docs.size()));
+  EXPECT_TRUE(LocalStorageUtil::HasLostDocuments("Service"));
+  LocalStorageUtil::ForgetLostDocuments();
+  EXPECT_FALSE(LocalStorageUtil::HasLostDocuments("Service"));
+  EXPECT_EQ(TempDir::Read(MovedAside(dir.path / "Storage3").at(0)), whole.substr(0, whole.size() / 2));
+}
+
+TEST(StorageStartTest, WhatIsNoFileWhereTheStoreShouldBeIsMovedAside) {
+  for (const bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "a folder" : "a link to a missing file");
+    TempDir dir;
+    const std::filesystem::path file = dir.path / "Storage3" / "data.sqlite";
+    std::filesystem::create_directories(file.parent_path());
+    if (folder) {
+      std::filesystem::create_directories(file / "inside");
+    } else {
+      std::filesystem::create_symlink(dir.path / "gone" / "data.sqlite", file);
+    }
+    LocalStorageUtil::Init(dir.path, KEYS);
+    EXPECT_FALSE(LocalStorageUtil::IsHeldInMemory());
+    EXPECT_TRUE(LocalStorageUtil::SaveStr("Service/user.json", "{}"));
+    LocalStorageUtil::Shutdown();
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    const std::vector<std::filesystem::path> aside = MovedAside(file.parent_path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::is_directory(std::filesystem::symlink_status(aside[0])), folder);
+  }
+}
+
+TEST(StorageStartTest, AStoreWithNoFileHoldsTheGameInMemoryAndWritesItAllOnceItCan) {
+  TempDir dir;
+  // The store's folder is a file, so that no database can be made in it.
+  TempDir::Write(dir.path / "Storage3", "in the way");
+  int told = 0;
+  FoundationPorts::storeHeldInMemory = [&told] { ++told; };
+  LocalStorageUtil::Init(dir.path, KEYS);
+  EXPECT_TRUE(LocalStorageUtil::IsHeldInMemory());
+  EXPECT_FALSE(LocalStorageUtil::SaveMany({{"Service/user.json", R"({"level":5})"}, {"Service/old.json", "x"}}));
+  LocalStorageUtil::RemovePrefix("Service/old");
+  EXPECT_FALSE(LocalStorageUtil::SaveStr("Service/tile.json", "[1]"));
+  EXPECT_EQ(LocalStorageUtil::LoadStr("Service/user.json"), R"({"level":5})");
+  EXPECT_FALSE(LocalStorageUtil::LoadStr("Service/old.json").has_value());
+  EXPECT_FALSE(LocalStorageUtil::Flush());
+
+  std::filesystem::remove(dir.path / "Storage3");
+  std::filesystem::create_directories(dir.path / "Storage3");
+  EXPECT_TRUE(LocalStorageUtil::SaveMany({{"Service/user.json", R"({"level":6})"}}));
+  EXPECT_FALSE(LocalStorageUtil::IsHeldInMemory());
+  LocalStorageUtil::Shutdown();
+  LocalStorageUtil::Init(dir.path, KEYS);
+  EXPECT_EQ(LocalStorageUtil::LoadStr("Service/user.json"), R"({"level":6})");
+  EXPECT_EQ(LocalStorageUtil::LoadStr("Service/tile.json"), "[1]");
+  EXPECT_FALSE(LocalStorageUtil::LoadStr("Service/old.json").has_value());
+  LocalStorageUtil::Shutdown();
+  FoundationPorts::storeHeldInMemory = nullptr;
+  EXPECT_EQ(told, 1);
+}
+
 TEST(SqliteMgrTest, QueryOneGivesTheFirstRowByColumnNameWithNullsApart) {
   TempDir dir;
   SqliteMgr db;
@@ -285,6 +476,29 @@ TEST(SqliteStorageTest, ReopensAClosedConnectionAndRefusesOddTableNames) {
   EXPECT_THROW(storage.ChangeStorageId(""), std::invalid_argument);
   EXPECT_THROW(storage.ChangeStorageId("visitor; drop table visitor"), std::invalid_argument);
   EXPECT_THROW(storage.Init("visitor", ""), std::invalid_argument);
+}
+
+TEST(SqliteStorageTest, ATableThatLosesItsShapeWhileOpenIsReplacedAtTheNextWrite) {
+  TempDir dir;
+  SqliteStorage storage;
+  storage.Init("visitor", dir.path / "Storage3");
+  ASSERT_TRUE(storage.SaveStr("a", "1"));
+  ASSERT_TRUE(storage.SaveStr("b", "2"));
+  {
+    // What a stray write to the schema does: the open connection's next statement finds no column "value".
+    RawDb raw(dir.path / "Storage3" / "data.sqlite");
+    raw.Exec("PRAGMA writable_schema=ON");
+    raw.Exec(
+        "update sqlite_master set sql='CREATE TABLE visitor(key Text Unique NOT NULL, valu Text)' "
+        "where name='visitor'");
+    raw.Exec("PRAGMA schema_version=1000");
+  }
+  EXPECT_TRUE(storage.SaveStr("c", "3"));
+  EXPECT_EQ(storage.Repairs().size(), 1u);
+  EXPECT_EQ(storage.LoadStr("a"), "1");
+  EXPECT_EQ(storage.LoadStr("b"), "2");
+  EXPECT_EQ(storage.LoadStr("c"), "3");
+  EXPECT_FALSE(storage.IsHeldInMemory());
 }
 
 TEST(SqliteStorageTest, RecordsAreStoredAsPlainJsonAndABadOneLeavesTheStoredText) {

@@ -12,6 +12,7 @@ import copy
 import json
 import os
 import random
+import re
 import shutil
 import signal
 import sqlite3
@@ -59,8 +60,8 @@ class Failures:
 class Playtest:
     """One run of playtest, fed a command at a time."""
 
-    def __init__(self, binary, data, seed=1, now=None, settings=None, log=None):
-        args = [binary, "--data-dir", data, "--seed", str(seed)]
+    def __init__(self, binary, data, seed=1, now=None, settings=None, log=None, disk_full=False):
+        args = [binary, "--data-dir", data, "--seed", str(seed)] + (["--disk-full"] if disk_full else [])
         if now is not None:
             args += ["--now", str(now)]
         if settings:
@@ -121,18 +122,19 @@ def docs_before_start(pt):
     return {key: pt.ok("doc " + key)["value"] for key in KEYS}
 
 
-def reach_home(pt, seconds=60):
-    """Waits until the home scene; taps the start button when a failed loading offers it."""
+def reach_home(pt, seconds=60, step=0.5):
+    """Waits until the home scene and answers its first look (None when it never shows); taps the start button
+    when a failed loading offers it."""
     waited = 0.0
     while waited < seconds:
         ui = pt.ok("ui")
         if ui["scene"] == "Home":
-            return True
+            return ui
         if any(n["path"].endswith("enterGameBtn") for n in ui["nodes"]):
             pt.send("tap enterGameBtn")
-        pt.ok("wait 0.5")
-        waited += 0.5
-    return False
+        pt.ok("wait %g" % step)
+        waited += step
+    return None
 
 
 def settings_file(env, folder):
@@ -311,8 +313,8 @@ def check_kills(args, f, work):
             pt.kill()
             break
         home = reach_home(pt)
-        homes += home
-        f.check(home, "kill %d: the next start did not reach the home scene" % round_)
+        homes += home is not None
+        f.check(home is not None, "kill %d: the next start did not reach the home scene" % round_)
         if round_ == count:
             pt.ok("wait 5")
             break
@@ -508,7 +510,7 @@ def check_requests(args, f, work):
             if phase == "start-up":
                 pt.ok("fault %s %s %d 1" % (fault, path, index))
                 home = reach_home(pt, 120)
-                f.check(home, what + ": the player cannot get into the game")
+                f.check(home is not None, what + ": the player cannot get into the game")
                 pt.ok("wait 2")
                 pt.ok("sdk pay ok")
                 again = buy_first_charge(pt)
@@ -579,12 +581,246 @@ def check_disk(args, f, work):
             never = [k for k in last if stored.get(k) is None and normal(first.get(k)) != normal(last[k])]
             f.check(not stale and not never, what + ": not saved once writes worked again: %s; never written: %s" %
                     (stale, never))
-            f.check(reach_home(pt), what + ": the next start did not reach the home scene")
+            f.check(reach_home(pt) is not None, what + ": the next start did not reach the home scene")
             pt.quit()
             print("%s: %d writes refused, then %d documents checked" % (what, refused, len(last)), flush=True)
         except RuntimeError as crash:
             f.check(False, what + ": " + str(crash))
             pt.kill()
+
+
+# ---- a damaged store ------------------------------------------------------------------------------------------------
+
+STORE = os.path.join("Storage3", "data.sqlite")
+PAGE = 4096
+
+
+def store_pages(path):
+    """What each page of the store holds: the table's and the index's pages, and the records spread over
+    overflow pages, from the database's own page statistics."""
+    db = sqlite3.connect("file:%s?mode=ro" % path, uri=True)
+    try:
+        pages = {row[0]: (row[1], row[2]) for row in db.execute("SELECT pageno, name, pagetype FROM dbstat")}
+        count = db.execute("PRAGMA page_count").fetchone()[0]
+    finally:
+        db.close()
+    return count, pages
+
+
+def record_offset(path, key):
+    """Where the live record of `key` lies in the store's file: a little way into its encrypted value."""
+    db = sqlite3.connect("file:%s?mode=ro" % path, uri=True)
+    try:
+        value = db.execute("SELECT value FROM visitor WHERE key=?", (key,)).fetchone()[0]
+    finally:
+        db.close()
+    with open(path, "rb") as f:
+        at = f.read().find((key + value[:24]).encode())
+    return at + len(key) + 12
+
+
+def damage_store(path, kind, page=None, rng=None):
+    """Damages the store in place, as a bad disk or a stray write would."""
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    if kind == "random":
+        data[(page - 1) * PAGE:page * PAGE] = bytes(rng.randrange(256) for _ in range(PAGE))
+    elif kind == "zeros":
+        data[(page - 1) * PAGE:page * PAGE] = bytes(PAGE)
+    elif kind == "flip":
+        # One byte of the page's record area, well inside the page.
+        at = (page - 1) * PAGE + PAGE // 2 + rng.randrange(PAGE // 4)
+        data[at] ^= 1 << rng.randrange(8)
+    elif kind == "record":
+        data[page] ^= 0x04
+    elif kind == "schema":
+        at = data.find(b"value Text)")
+        data[at:at + 5] = b"valu\xff"
+    elif kind == "cut":
+        del data[page * PAGE:]
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def other_key_store(args, work):
+    """A store written with another key: the first start of a new game, with another storage key."""
+    folder = os.path.join(args.saves, "other-key")
+    if os.path.exists(os.path.join(folder, "made")):
+        return os.path.join(folder, STORE)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    settings = os.path.join(folder, "settings.json")
+    with open(settings, "w") as out:
+        json.dump({"storageKey": "0therK3y"}, out)
+    pt = Playtest(args.release, folder, seed=3, now=NOW, settings=settings)
+    reach_home(pt)
+    pt.ok("wait 5")
+    pt.quit()
+    open(os.path.join(folder, "made"), "w").close()
+    return os.path.join(folder, STORE)
+
+
+def store_cases(args, save, work):
+    """The damaged stores to try, each as (name, how to make it). The short form tries each kind of damage once,
+    on the pages that hold the table, its index, the player's record and the largest document; the long form
+    tries every page in turn, and the store cut at every page boundary."""
+    count, pages = store_pages(os.path.join(save, STORE))
+    user_at = record_offset(os.path.join(save, STORE), "Service/user.json")
+    user_page = user_at // PAGE + 1
+    index_page = min(p for p, (name, _) in pages.items() if name.startswith("sqlite_autoindex"))
+    overflow_page = min(p for p, (_, kind) in pages.items() if kind == "overflow")
+    rng = random.Random(24)
+    cases = []
+
+    def add(name, kind, page=None):
+        seed = rng.randrange(1 << 30)
+        cases.append((name, lambda data: damage_store(os.path.join(data, STORE), kind, page, random.Random(seed))))
+
+    if args.long:
+        for page in range(1, count + 1):
+            for kind in ("random", "zeros", "flip"):
+                add("%s page %d (%s)" % (kind, page, pages.get(page, ("free", ""))[0]), kind, page)
+        for page in range(0, count):
+            add("cut after page %d of %d" % (page, count), "cut", page)
+    else:
+        add("random bytes over the player's page %d" % user_page, "random", user_page)
+        add("zeros over the table's first page 2", "zeros", 2)
+        add("random bytes over the index's page %d" % index_page, "random", index_page)
+        add("one flipped byte in an overflow page %d" % overflow_page, "flip", overflow_page)
+        add("cut after page %d of %d" % (count // 2, count), "cut", count // 2)
+    add("one flipped byte in the player's record", "record", user_at)
+    add("the table's definition changed", "schema")
+
+    def folder(data):
+        os.remove(os.path.join(data, STORE))
+        os.makedirs(os.path.join(data, STORE, "inside"))
+
+    def link(data):
+        os.remove(os.path.join(data, STORE))
+        os.symlink(os.path.join(data, "gone", "data.sqlite"), os.path.join(data, STORE))
+
+    def other_key(data):
+        shutil.copy(other_key_store(args, work), os.path.join(data, STORE))
+
+    cases += [("a folder where the store should be", folder), ("a link to a missing file", link),
+              ("a store written with another key", other_key)]
+    return cases
+
+
+def wal_case(args, save, work):
+    """A journal that holds the last writes of a killed game, with a page of it overwritten."""
+    def make(data):
+        pt = Playtest(args.release, data, seed=8, now=NOW)
+        reach_home(pt)
+        pt.ok("monkey 40 8")
+        pt.ok("kill")
+        pt.proc.wait()
+        wal = os.path.join(data, STORE + "-wal")
+        if os.path.exists(wal) and os.path.getsize(wal) > 3 * PAGE:
+            with open(wal, "r+b") as f:
+                f.seek(2 * PAGE)
+                f.write(bytes(random.Random(5).randrange(256) for _ in range(PAGE)))
+        return os.path.exists(wal)
+    return make
+
+
+def store_outcome(data):
+    """What the first start made of the damage, from its log: whether the store was replaced, how many documents
+    were carried from it, and whether the server's backup was restored."""
+    with open(os.path.join(data, "playtest.log"), errors="replace") as log:
+        text = log.read()
+    carried = [int(re.search(r"(\d+) documents carried", line).group(1)) for line in text.splitlines()
+               if "documents carried from the damaged store" in line]
+    return {"replaced": bool(carried), "carried": sum(carried),
+            "restored": "Start recovery server backup data" in text and "Recovery data error" not in text,
+            "held": "is held in memory" in text}
+
+
+def store_run(args, save, work, number, name, damage, level, full_disk=False, outcome=None):
+    """One damaged store: the next start must show the player's level, and the start after it what was played."""
+    data = copy_save(save, work, "store-%d" % number)
+    wrong = []
+    outcome = {} if outcome is None else outcome
+    try:
+        if damage(data) is False:
+            return ["%s: the damage could not be made" % name]
+        pt = Playtest(args.release, data, seed=9, disk_full=full_disk)
+        home = reach_home(pt, step=0.25)
+        if home is None:
+            pt.kill()
+            return ["%s: the first start did not reach the home scene" % name]
+        state = pt.ok("state")
+        if state.get("level") != level:
+            wrong.append("%s: the first start shows level %s, not %d" % (name, state.get("level"), level))
+        if any(n["path"].endswith("OpenSceneAnimation") for n in home["nodes"]):
+            wrong.append("%s: the first start played the opening story of a new game" % name)
+        if full_disk:
+            toasts = [n.get("text") for n in home["nodes"] if "GameToast" in n["path"] and n.get("text")]
+            if not toasts:
+                wrong.append("%s: nothing told the player that the game is not being saved" % name)
+        pt.ok("monkey 80 %d" % number)
+        if full_disk:
+            pt.ok("disk ok")
+        pt.ok("away 1")
+        held = pt.ok("state")
+        if pt.quit() != 0:
+            wrong.append("%s: the first run failed" % name)
+        outcome.update(store_outcome(data))
+        pt = Playtest(args.release, data, seed=9)
+        stored = docs_before_start(pt)
+        if not reach_home(pt):
+            wrong.append("%s: the second start did not reach the home scene" % name)
+        pt.quit()
+        changed = [(k, differences(normal(stored.get(k)), normal(held["docs"].get(k)))[:2]) for k in KEPT
+                   if normal(held["docs"].get(k)) != normal(stored.get(k))]
+        if changed:
+            wrong.append("%s: the second start lost what was played: %s" % (name, changed))
+    except RuntimeError as crash:
+        wrong.append("%s: %s" % (name, crash))
+    if not wrong:
+        shutil.rmtree(data, ignore_errors=True)
+    return wrong
+
+
+def closed_store(save, work):
+    """The save with its journal folded into the store's file, as a game closed a while ago leaves it, so that
+    damage to a page of the file is damage to what the next start reads."""
+    target = copy_save(save, work, "store-save")
+    db = sqlite3.connect(os.path.join(target, STORE))
+    db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+    db.close()
+    for side in ("-wal", "-shm"):
+        if os.path.exists(os.path.join(target, STORE + side)):
+            os.remove(os.path.join(target, STORE + side))
+    return target
+
+
+def check_store(args, f, work):
+    level = 5
+    save = closed_store(make_save(args, level, os.path.join(args.saves, "level%d" % level)), work)
+    cases = [(name, damage, False) for name, damage in store_cases(args, save, work)]
+    cases.append(("a page of the journal of a killed game", wal_case(args, save, work), False))
+    cases.append(("random bytes over the player's page, on a full disk", store_cases_full(args, save), True))
+    began = time.time()
+    outcomes = [{} for _ in cases]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        results = list(pool.map(lambda c: store_run(args, save, work, c[0], c[1][0], c[1][1], level, c[1][2],
+                                                    outcomes[c[0]]), enumerate(cases)))
+    for (name, _, _), wrong in zip(cases, results):
+        f.check(not wrong, "; ".join(wrong))
+    replaced = [o for o in outcomes if o.get("replaced")]
+    print("store: %d damaged stores of a level-%d game tried in %.0f s; %d replaced (%d documents carried in all), "
+          "%d of them then restored from the server's backup, %d played on from what was carried alone; "
+          "%d held in memory; %d read as they were" %
+          (len(cases), level, time.time() - began, len(replaced), sum(o["carried"] for o in replaced),
+           sum(1 for o in replaced if o["restored"]), sum(1 for o in replaced if not o["restored"]),
+           sum(1 for o in outcomes if o.get("held")), sum(1 for o in outcomes if o and not o.get("replaced"))),
+          flush=True)
+
+
+def store_cases_full(args, save):
+    page = record_offset(os.path.join(save, STORE), "Service/user.json") // PAGE + 1
+    return lambda folder: damage_store(os.path.join(folder, STORE), "random", page, random.Random(77))
 
 
 # ---- quitting and starting again ----------------------------------------------------------------------------------
@@ -631,7 +867,7 @@ def check_restart(args, f, work):
 
 
 CHECKS = {"monkey": check_monkey, "kills": check_kills, "documents": check_documents, "requests": check_requests,
-          "disk": check_disk, "restart": check_restart}
+          "disk": check_disk, "restart": check_restart, "store": check_store}
 
 
 def main():

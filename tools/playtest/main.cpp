@@ -28,6 +28,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/testing/play_driver.h"
+#include "failing_disk.h"
 #include "play_command.h"
 #include "standin_control.h"
 
@@ -137,12 +138,14 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   std::int64_t now = -1;
   std::string script;
+  bool diskFull = false;
   options.add_option("--data-dir", dataDir, "the device's data; use it again for a restart");
   options.add_option("--standin-dir", standinDir, "the stand-ins' data");
   options.add_option("--settings", settingsFile, "settings laid over assets/settings.json");
   options.add_option("--seed", seed, "the random seed");
   options.add_option("--now", now, "the wall clock at the start, in milliseconds since 1970");
   options.add_option("--scene", scene, "a scene file to play instead of the game");
+  options.add_flag("--disk-full", diskFull, "the store's disk is full from the start, until `disk ok`");
   options.add_option("SCRIPT", script, "commands, one to a line (default: standard input)");
   CLI11_PARSE(options, argc, argv);
 
@@ -180,6 +183,10 @@ int main(int argc, char** argv) {
       engine.AttachRenderer(std::make_unique<lk::Renderer>(window.RendererHandle(), engine.GetAssets()));
       return game;
     };
+    if (diskFull) {
+      if (!lk::FailingDisk::Install()) throw lk::StartupError("the failing disk could not be put under the store");
+      lk::FailingDisk::SetFull(true);
+    }
     std::unique_ptr<lk::Game> game = startGame();
     // Open requests are answered before the next frame, so that a script plays the same way every time.
     auto drive = [&time](lk::Game& played) {

@@ -12,6 +12,9 @@ namespace lk {
 class Utf {
  public:
   static std::vector<char32_t> Decode(std::string_view text);
+  // Whether the bytes are well-formed UTF-8: no stray or missing continuation byte, no overlong form, no
+  // surrogate and nothing past U+10FFFF.
+  static bool IsValid(std::string_view text);
   static void Append(std::string& out, char32_t cp);
   static std::string Encode(const std::vector<char32_t>& codepoints);
   static std::size_t Utf16Length(std::string_view text);

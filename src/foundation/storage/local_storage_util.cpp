@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/static_state.h"
+#include "engine/text/utf.h"
+#include "foundation/ports.h"
 #include "foundation/storage/aes_util.h"
 #include "foundation/storage/file_util.h"
 #include "foundation/storage/sqlite_storage.h"
@@ -13,10 +15,12 @@ namespace lk {
 namespace {
 
 struct StoreState {
-  std::unique_ptr<IStorage> storage;
+  std::unique_ptr<SqliteStorage> storage;
   std::filesystem::path v1Dir;
   std::filesystem::path v2Dir;
   std::string cipherKey;
+  // Whether the documents lost with a damaged store still matter to the start-up.
+  bool lossesForgotten = false;
 };
 
 std::unique_ptr<StoreState>& State() {
@@ -72,12 +76,45 @@ void LocalStorageUtil::Init(const std::filesystem::path& dataDir, const StorageK
   state->v1Dir = dataDir / V1_PATH_PREFIX;
   state->v2Dir = dataDir / V2_PATH_PREFIX;
   auto storage = std::make_unique<SqliteStorage>();
+  // A value that does not decrypt to text is damage: the store is replaced, keeping every value that does. A changed
+  // byte garbles a whole cipher block, which is almost never well-formed UTF-8.
+  storage->isReadable = [key = state->cipherKey](const std::string& value) {
+    const std::optional<std::string> plain = AesUtil::Decrypt(value, key);
+    return plain.has_value() && Utf::IsValid(*plain);
+  };
+  storage->onHeldInMemory = [] {
+    if (FoundationPorts::storeHeldInMemory) FoundationPorts::storeHeldInMemory();
+  };
   storage->Init(DEFAULT_USER_ID, dataDir / V3_PATH_PREFIX);
   state->storage = std::move(storage);
   State() = std::move(state);
 }
 
 bool LocalStorageUtil::IsReady() { return State() != nullptr; }
+
+bool LocalStorageUtil::IsHeldInMemory() { return Ready().storage->IsHeldInMemory(); }
+
+bool LocalStorageUtil::Flush() { return Ready().storage->Flush(); }
+
+bool LocalStorageUtil::HasLostDocuments(const std::string& prefix) {
+  const StoreState& state = Ready();
+  if (state.lossesForgotten) {
+    return false;
+  }
+  for (const SqliteStorage::Repair& repair : state.storage->Repairs()) {
+    if (repair.unreadParts) {
+      return true;
+    }
+    for (const std::string& key : repair.lostKeys) {
+      if (key.starts_with(prefix)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void LocalStorageUtil::ForgetLostDocuments() { Ready().lossesForgotten = true; }
 
 void LocalStorageUtil::Shutdown() { State().reset(); }
 

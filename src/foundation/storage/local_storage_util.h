@@ -13,8 +13,9 @@ namespace lk {
 // The front of the local store, where the whole game state lives: one document per key ("Service/user.json").
 // Writes go to the current store, a table of "Storage3/data.sqlite" holding each text encrypted; reads fall back to
 // the two stores of earlier releases, "Storage2" (encrypted files) and "Storage" (plain files), which are never
-// written. A stored value that does not decrypt counts as missing in that store. A key that would lead out of the
-// store's folders is refused.
+// written. A value of the current store that does not decrypt makes it count as damaged: it is replaced by a new
+// one that keeps every value that does (see SqliteStorage). A key that would lead out of the store's folders is
+// refused.
 //
 // Save and Load of records are declared here and defined in local_storage_json.h, which .cpp files include.
 class LocalStorageUtil {
@@ -28,6 +29,14 @@ class LocalStorageUtil {
   // the database cannot be opened.
   static void Init(const std::filesystem::path& dataDir, const StorageKeys& keys);
   static bool IsReady();
+  // True while no file takes the store's writes and the documents are held in memory.
+  static bool IsHeldInMemory();
+  // Tries to write what the store holds in memory; true when nothing is left held.
+  static bool Flush();
+  // Whether a damaged store was replaced since Init and documents whose key begins with `prefix` may have been lost
+  // with it, until ForgetLostDocuments.
+  static bool HasLostDocuments(const std::string& prefix);
+  static void ForgetLostDocuments();
   // Closes the store; Init opens it again.
   static void Shutdown();
 

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <climits>
+#include <string_view>
 #include <system_error>
 
 #include <fmt/chrono.h>
@@ -39,12 +41,46 @@ std::optional<std::string> ColumnValue(sqlite3_stmt* statement, int column) {
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(size));
 }
 
-bool IsDamaged(int code) {
-  const int primary = code & 0xFF;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+// Seeks that may fail in a row before the salvage gives up: enough to step over the row ids of a few damaged
+// pages, few enough that a table whose root is lost is left in milliseconds.
+constexpr int SALVAGE_MISSES = 4096;
+// The database's own check: the structure of every page, and that every index agrees with its table. On a
+// late game's store it costs about as little as the structural check alone (some 40 microseconds).
+constexpr const char* CHECK_SQL = "PRAGMA integrity_check;";
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// A file name as a URI path: only the characters that would end the path or start an escape are escaped.
+std::string UriPath(const std::filesystem::path& path) {
+  std::string uri;
+  for (const char c : std::filesystem::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+std::string QuotedName(const std::string& name) {
+  std::string quoted = "\"";
+  for (const char c : name) {
+    quoted += c;
+    if (c == '"') quoted += '"';
+  }
+  return quoted + "\"";
 }
 
 }  // namespace
+
+bool IsDamageCode(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
 
 void SqliteMgr::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
@@ -58,24 +94,39 @@ void SqliteMgr::OpenConnection(const std::filesystem::path& path) {
   }
   CloseConnection();
   filePath = path;
-  movedAside.reset();
   try {
-    Open(path);
+    Open(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Configure();
-  } catch (const SqliteError& error) {
-    if (!IsDamaged(error.code)) {
-      CloseConnection();
-      throw;
-    }
+  } catch (const SqliteError&) {
     CloseConnection();
-    MoveAside(path);
-    Open(path);
-    Configure();
+    throw;
   }
 }
 
-void SqliteMgr::Open(const std::filesystem::path& path) {
-  const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+void SqliteMgr::OpenReadOnly(const std::filesystem::path& path) {
+  CloseConnection();
+  filePath = path;
+  // With its journal when that can be read, else the file alone as it lies on the disk.
+  for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+    try {
+      Open("file:" + UriPath(path) + mode, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+      TolerateDamage();
+      ExecuteScalar("select count(*) from sqlite_master;");
+      return;
+    } catch (const SqliteError&) {
+      CloseConnection();
+      if (std::string_view(mode) == "?immutable=1") throw;
+    }
+  }
+}
+
+void SqliteMgr::TolerateDamage() {
+  // Lets the file be read although it is shorter than its header says, or its schema is odd; nothing is written.
+  Execute("PRAGMA writable_schema=ON;");
+}
+
+void SqliteMgr::Open(const std::string& name, int flags) {
+  const int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
   if (code != SQLITE_OK) {
     Fail(code, "cannot open the database");
   }
@@ -90,18 +141,18 @@ void SqliteMgr::Configure() {
   Execute("PRAGMA synchronous=NORMAL;");
 }
 
-void SqliteMgr::MoveAside(const std::filesystem::path& path) {
+std::filesystem::path SqliteMgr::MoveAside(const std::filesystem::path& path) {
   const auto now = std::chrono::system_clock::now();
   const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", std::chrono::floor<std::chrono::seconds>(now));
   std::filesystem::path target;
-  std::error_code error;
   for (int n = 0;; ++n) {
     target = path;
     target += ".damaged-" + stamp + (n == 0 ? "" : "-" + std::to_string(n));
-    if (!std::filesystem::exists(target, error)) {
+    if (!Exists(target)) {
       break;
     }
   }
+  std::error_code error;
   std::filesystem::rename(path, target, error);
   if (error) {
     throw SqliteError(SQLITE_CANTOPEN, "cannot move the damaged database aside: " + error.message());
@@ -110,15 +161,17 @@ void SqliteMgr::MoveAside(const std::filesystem::path& path) {
   for (const char* suffix : {"-wal", "-shm"}) {
     std::filesystem::path side = path;
     side += suffix;
-    if (std::filesystem::exists(side, error)) {
+    if (Exists(side)) {
       std::filesystem::path sideTarget = target;
       sideTarget += suffix;
       std::filesystem::rename(side, sideTarget, error);
+      if (error) {
+        throw SqliteError(SQLITE_CANTOPEN, "cannot move the damaged journal aside: " + error.message());
+      }
     }
   }
-  movedAside = target;
-  Log::Error("the database {0} is damaged; it was moved to {1} and the store starts empty", path.string(),
-             target.string());
+  Log::Error("the database {0} is damaged; it was moved to {1}", path.string(), target.string());
+  return target;
 }
 
 void SqliteMgr::CloseConnection() {
@@ -135,6 +188,78 @@ bool SqliteMgr::CheckConnection() {
   }
   OpenConnection(filePath);
   return false;
+}
+
+std::vector<std::string> SqliteMgr::TableNames() {
+  std::vector<std::string> names;
+  sqlite3_stmt* statement =
+      Prepare("select name from sqlite_master where type='table' and name not like 'sqlite%';", {});
+  const StatementUse use(statement);
+  while (StepToFirstRow(statement)) {
+    if (std::optional<std::string> name = ColumnValue(statement, 0)) {
+      names.push_back(std::move(*name));
+    }
+  }
+  return names;
+}
+
+bool SqliteMgr::PassesCheck() {
+  const std::optional<std::string> verdict = ExecuteScalar(CHECK_SQL);
+  if (verdict != "ok") {
+    Log::Error("the database {0} fails its check: {1}", filePath.string(), verdict.value_or("no answer"));
+    return false;
+  }
+  return true;
+}
+
+SqliteMgr::Salvage SqliteMgr::SalvageTable(const std::string& table) {
+  Salvage salvage;
+  if (connection == nullptr) {
+    salvage.incomplete = true;
+    return salvage;
+  }
+  // Each row is sought afresh by its row id, so that a page that cannot be read ends only the seek that met it.
+  const std::string sql = "select rowid, * from " + QuotedName(table) + " where rowid > ?1 order by rowid limit 1;";
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(raw);
+    salvage.incomplete = true;
+    return salvage;
+  }
+  const Statement statement(raw);
+  long long after = LLONG_MIN;
+  for (int misses = 0; misses < SALVAGE_MISSES;) {
+    sqlite3_reset(raw);
+    sqlite3_bind_int64(raw, 1, after);
+    const int code = sqlite3_step(raw);
+    if (code == SQLITE_DONE) {
+      break;
+    }
+    if (code != SQLITE_ROW) {
+      // The page of the next row is lost: step over one row id. Row ids below 1 are never given out.
+      salvage.incomplete = true;
+      after = after < 0 ? 0 : after + 1;
+      ++misses;
+      continue;
+    }
+    misses = 0;
+    after = sqlite3_column_int64(raw, 0);
+    if (sqlite3_column_count(raw) < 3 || sqlite3_column_type(raw, 1) == SQLITE_NULL) {
+      salvage.incomplete = true;
+      continue;
+    }
+    SalvagedRow row{ColumnValue(raw, 1).value_or(""), ColumnValue(raw, 2)};
+    // A value spread over pages that cannot be read gives an error, not a row.
+    if (IsDamageCode(sqlite3_errcode(connection))) {
+      salvage.incomplete = true;
+      continue;
+    }
+    salvage.rows.push_back(std::move(row));
+  }
+  if (salvage.incomplete) {
+    Log::Warning("parts of the table {0} could not be read; {1} rows were", table, salvage.rows.size());
+  }
+  return salvage;
 }
 
 sqlite3_stmt* SqliteMgr::Prepare(const std::string& sql, std::initializer_list<Param> params) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,10 +21,13 @@ class SqliteError : public std::runtime_error {
   int code;
 };
 
+// True for the result codes that mean the file itself is damaged, as opposed to a full disk or a locked file.
+bool IsDamageCode(int code);
+
 // The one connection to the store's database file. Every statement is prepared once and kept; parameters are
 // always bound ("@key"), never spliced into the text. The file is opened in WAL mode with synchronous=NORMAL: a
-// crash may lose the last writes but never corrupts the file. A file that is not a database is moved aside under
-// a new name, never deleted, and an empty database takes its place.
+// crash may lose the last writes but never corrupts the file. What to do with a damaged file is the owner's
+// choice: this class finds the damage, reads what it can of it, and moves it aside.
 class SqliteMgr {
  public:
   struct Param {
@@ -36,8 +40,24 @@ class SqliteMgr {
   SqliteMgr(const SqliteMgr&) = delete;
   SqliteMgr& operator=(const SqliteMgr&) = delete;
 
-  // Throws SqliteError when the file cannot be opened (or a damaged one cannot be moved aside).
+  // A row read back from a damaged table, its columns taken by position.
+  struct SalvagedRow {
+    std::string key;
+    std::optional<std::string> value;
+  };
+  struct Salvage {
+    std::vector<SalvagedRow> rows;
+    // Whether some part of the file could not be read, so that rows may be missing.
+    bool incomplete = false;
+  };
+
+  // Throws SqliteError when the file cannot be opened or is not a database.
   void OpenConnection(const std::filesystem::path& path);
+  // Opens the file for reading only, tolerating damage, so that what is left of it can be salvaged. Throws
+  // SqliteError.
+  void OpenReadOnly(const std::filesystem::path& path);
+  // Reads on past a file shorter than its header says, as the salvage needs; on a connection that writes nothing.
+  void TolerateDamage();
   void CloseConnection();
   bool IsOpen() const { return connection != nullptr; }
   // True when the connection is open; otherwise opens it again and returns false.
@@ -51,9 +71,17 @@ class SqliteMgr {
   using Row = std::map<std::string, std::optional<std::string>, std::less<>>;
   std::optional<Row> ExecuteQueryOne(const std::string& sql, std::initializer_list<Param> params = {});
   bool ExistTable(const std::string& name);
+  // The tables of the file, apart from the database's own.
+  std::vector<std::string> TableNames();
+  // The database's own check of every page, index and record; false when it finds damage. Throws SqliteError.
+  bool PassesCheck();
+  // Every row of `table` that can still be read, the first two columns after the row id taken as key and value. A
+  // page that cannot be read is stepped over, so that one damaged page costs only the rows on it. Never throws.
+  Salvage SalvageTable(const std::string& table);
 
-  // The path a damaged file was moved to at the last open, if any.
-  const std::optional<std::filesystem::path>& MovedAsidePath() const { return movedAside; }
+  // Moves a damaged file, with the journal beside it, to a dated name beside it and returns that name. Whatever
+  // lies at `path` goes: a file, a folder or a link. Throws SqliteError when it cannot be moved.
+  static std::filesystem::path MoveAside(const std::filesystem::path& path);
 
  private:
   struct StatementDeleter {
@@ -61,9 +89,8 @@ class SqliteMgr {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-  void Open(const std::filesystem::path& path);
+  void Open(const std::string& name, int flags);
   void Configure();
-  void MoveAside(const std::filesystem::path& path);
   sqlite3_stmt* Prepare(const std::string& sql, std::initializer_list<Param> params);
   // Steps a prepared query once: true at a row, false when there is none. Throws SqliteError.
   bool StepToFirstRow(sqlite3_stmt* statement);
@@ -72,7 +99,6 @@ class SqliteMgr {
   sqlite3* connection = nullptr;
   std::filesystem::path filePath;
   std::map<std::string, Statement, std::less<>> statements;
-  std::optional<std::filesystem::path> movedAside;
 };
 
 }  // namespace lk

@@ -71,7 +71,7 @@ BackupDataRecoverySvr::~BackupDataRecoverySvr() {
 bool BackupDataRecoverySvr::CanBackup() const {
   // The home scene comes only after the import and the offline earnings: an earlier pause would upload a game
   // that has had neither.
-  return FoundationPorts::IsHomeScene() && MainSvr::INSTANCE != nullptr && MainSvr::INSTANCE->hasInit &&
+  return !uploadsHeld && FoundationPorts::IsHomeScene() && MainSvr::INSTANCE != nullptr && MainSvr::INSTANCE->hasInit &&
          !MainSvr::INSTANCE->IsDisableSave() && UserSvr::INSTANCE != nullptr && !UserSvr::INSTANCE->IsDataNull() &&
          TimeFilterSvr::INSTANCE != nullptr && !TimeFilterSvr::INSTANCE->IsDataNull();
 }
@@ -156,7 +156,10 @@ void BackupDataRecoverySvr::RecoveryNewestBackupDataIfNeed(const UserBackupDataD
     Log::Info("Server backup data is null, skip to recovery.");
     return;
   }
-  DoRecoveryData(*backup);
+  if (!DoRecoveryData(*backup)) {
+    uploadsHeld = true;
+    Log::Error("the server's backup could not be restored; no backup is uploaded until the next start");
+  }
 }
 
 GameData BackupDataRecoverySvr::ConvertByVersion(const UserBackupDataDTO& backup) const {
@@ -187,7 +190,7 @@ bool BackupDataRecoverySvr::DoRecoveryData(const UserBackupDataDTO& backup) {
     if (const auto& gameId = SvrLinks::Get().deviceGameId) {
       data.userData->gameId = gameId();
     }
-    if (!SaveRecoveryDataToStorage(data)) {
+    if (!SaveRecoveryDataToStorage(data) && !LocalStorageUtil::IsHeldInMemory()) {
       throw std::runtime_error("the store refused the restored documents");
     }
     return true;

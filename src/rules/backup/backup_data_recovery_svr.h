@@ -19,7 +19,8 @@ struct UserBackupDataDTO;
 // Keeps a copy of the whole game on the game server. It uploads a snapshot of every service when the game pauses
 // or quits and after each level gained, proving first that the snapshot reads back; at start-up, before the
 // services load, it writes the server's newest copy over the local documents, all of them or none. It keeps no
-// state between calls: each upload stands alone and nothing is retried.
+// state between calls: each upload stands alone and nothing is retried. Once a backup the server offered could not be
+// restored, no upload follows in that run: the game on the device is not the account's, and must not replace it.
 class BackupDataRecoverySvr : public SingleInstance<BackupDataRecoverySvr> {
  public:
   using SingleInstance<BackupDataRecoverySvr>::INSTANCE;
@@ -41,10 +42,13 @@ class BackupDataRecoverySvr : public SingleInstance<BackupDataRecoverySvr> {
 
   // Asks the server for a backup ahead of the given level and experience. `success` gets null when there is none.
   void GetServerBackupData(int level, int exp, std::function<void(const UserBackupDataDTO*)> success, Fail failed);
-  // Restores a server backup into the store; null does nothing. Never throws.
+  // Restores a server backup into the store; null does nothing. A failed restore holds every later upload of the
+  // run. Never throws.
   void RecoveryNewestBackupDataIfNeed(const UserBackupDataDTO* backup);
-  // True when the backup's documents were written. A backup that cannot be read, lacks the player or play-time
-  // record, or cannot be written leaves every document as it was and is reported.
+  bool AreUploadsHeld() const { return uploadsHeld; }
+  // True when the backup's documents were written, or held by a store that takes no writes until it does. A
+  // backup that cannot be read, lacks the player or play-time record, or is refused by the store leaves every
+  // document as it was and is reported.
   bool DoRecoveryData(const UserBackupDataDTO& backup);
   // The records of a server backup. Throws when the text does not decode or parse.
   GameData ConvertByVersion(const UserBackupDataDTO& backup) const;
@@ -56,6 +60,8 @@ class BackupDataRecoverySvr : public SingleInstance<BackupDataRecoverySvr> {
 
  private:
   bool CanBackup() const;
+
+  bool uploadsHeld = false;
 };
 
 }  // namespace lk

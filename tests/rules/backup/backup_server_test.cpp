@@ -196,5 +196,22 @@ TEST_F(BackupServerTest, AnUnreadableServerBackupLeavesTheLocalGameAndIsReported
   }
 }
 
+TEST_F(BackupServerTest, AfterABackupThatCouldNotBeRestoredTheNewGameIsNeverUploadedOverIt) {
+  Start();
+  ConnectClient();
+  // A level below the one the player is about to gain, so that the server itself would take the upload.
+  server->PutBackup(OPENID, StandinBackup{1, 5, "not*base64", 0, "2"});
+  backup->GetServerBackupData(
+      0, 0, [&](const UserBackupDataDTO* answer) { backup->RecoveryNewestBackupDataIfNeed(answer); }, nullptr);
+  http->Finish(5);
+  EXPECT_TRUE(backup->AreUploadsHeld());
+  game->userSvr.IncreaseExp(100);
+  FoundationPorts::backupAllDataToServer();
+  http->Finish(5);
+  ASSERT_TRUE(Held());
+  EXPECT_EQ(Held()->data, "not*base64");
+  EXPECT_EQ(Held()->level, 1);
+}
+
 }  // namespace
 }  // namespace lk::test

@@ -79,7 +79,8 @@ bool MainSvr::FlushMarked() {
     }
   }
   if (batch.empty()) {
-    return true;
+    // What a store without a file holds is written as soon as it has one again.
+    return LocalStorageUtil::Flush();
   }
   if (!LocalStorageUtil::SaveMany(batch)) {
     Log::Error("flush of {0} service documents failed", batch.size());
