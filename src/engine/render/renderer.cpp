@@ -25,11 +25,13 @@ Renderer::~Renderer() { assets.SetRenderer(nullptr); }
 void Renderer::Render(World& world, glm::vec2 offset, float scale) {
   const auto start = std::chrono::steady_clock::now();
   order.Collect(world);
+  occlusion.Find(order);
   list.Begin(assets, offset, scale);
-  const auto& clips = order.Clips();
-  for (const DrawOrder::Item& item : order.Items()) {
-    list.SetClip(item.clip >= 0 ? &clips[static_cast<std::size_t>(item.clip)] : nullptr);
-    item.graphic->Draw(list, item.alpha);
+  const auto& items = order.Items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (occlusion.Hidden(i)) continue;
+    list.SetClip(occlusion.ClipOf(i, order));
+    items[i].graphic->Draw(list, items[i].alpha);
   }
   lastBuildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -37,7 +39,9 @@ void Renderer::Render(World& world, glm::vec2 offset, float scale) {
   const SDL_FRect canvas{offset.x, offset.y, kCanvasSize.x * scale, kCanvasSize.y * scale};
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(background.r * 255), static_cast<Uint8>(background.g * 255),
                          static_cast<Uint8>(background.b * 255), 255);
-  SDL_RenderFillRectF(renderer, &canvas);
+  if (!occlusion.CanvasCovered()) {
+    SDL_RenderFillRectF(renderer, &canvas);
+  }
   list.Flush(renderer);
   lastDrawCalls = list.DrawCalls();
   assets.FrameDrawn();
