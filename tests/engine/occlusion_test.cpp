@@ -88,19 +88,11 @@ const Scene kScenes[] = {
      false},
 };
 
-class OcclusionTest : public ::testing::TestWithParam<Scene>, public testing::EngineFixture {
+class OcclusionTest : public ::testing::TestWithParam<Scene>, public testing::CanvasFixture {
  protected:
   void SetUp() override {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
-    renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
-    engine->GetAssets().SetRenderer(renderer);
-  }
-  void TearDown() override {
-    engine.reset();
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (surface != nullptr) SDL_FreeSurface(surface);
   }
 
   // The canvas drawn from the order: every graphic, or only those the occlusion left, over the canvas fill
@@ -128,9 +120,6 @@ class OcclusionTest : public ::testing::TestWithParam<Scene>, public testing::En
     const auto* data = static_cast<const Uint32*>(surface->pixels);
     return {data, data + surface->w * surface->h};
   }
-
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
 };
 
 TEST_P(OcclusionTest, SkipsExactlyWhatCannotShow) {

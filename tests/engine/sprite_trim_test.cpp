@@ -18,28 +18,17 @@ namespace {
 
 // A picture whose empty margins were cut from the atlas still sits where the whole picture did: its pivot and
 // size are the whole picture's, and only the part with pixels is drawn.
-class SpriteTrimTest : public ::testing::Test, public testing::EngineFixture {
+class SpriteTrimTest : public ::testing::Test, public testing::CanvasFixture {
  protected:
   void SetUp() override {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
-    renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
-    engine->GetAssets().SetRenderer(renderer);
-  }
-  void TearDown() override {
-    engine.reset();
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (surface != nullptr) SDL_FreeSurface(surface);
   }
   // Whether the output pixel (x, y from the top left) was painted.
   bool Painted(int x, int y) const {
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
     return row[x * 4] != 0;
   }
-
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
 };
 
 TEST_F(SpriteTrimTest, ACutPictureIsDrawnWhereItsPixelsWereInTheWholeOne) {

@@ -194,14 +194,21 @@ def without_margins(sprite: Sprite, png: Path, width: int, height: int) -> Rende
     w, h = width - left - right, height - top - bottom
     cut = png.with_suffix(".cut.png")
     if not cut.exists():
-        temp = png.with_suffix(f".cut.{os.getpid()}.{threading.get_ident()}.tmp.png")
-        result = subprocess.run(["convert", str(png), "-crop", f"{w}x{h}+{left}+{top}", "+repage", f"PNG32:{temp}"],
-                                capture_output=True)
-        if result.returncode != 0:
-            temp.unlink(missing_ok=True)
-            raise BuildError(f"{describe(sprite)}: cannot cut {sprite.path}: {result.stderr.decode()}")
-        temp.replace(cut)
+        crop(sprite, png, (left, top, w, h), cut)
     return Rendered(sprite, cut, w, h, sprite.pivot, margins, opaque, png)
+
+
+def crop(sprite: Sprite, png: Path, box: tuple[int, int, int, int], target: Path) -> None:
+    """Writes the part (x, y, width, height) of the picture to `target`."""
+    x, y, w, h = box
+    # Equal pictures share their files: each is written aside and moved into place whole.
+    temp = target.with_suffix(f".{os.getpid()}.{threading.get_ident()}.tmp.png")
+    result = subprocess.run(["convert", str(png), "-crop", f"{w}x{h}+{x}+{y}", "+repage", f"PNG32:{temp}"],
+                            capture_output=True)
+    if result.returncode != 0:
+        temp.unlink(missing_ok=True)
+        raise BuildError(f"{describe(sprite)}: cannot cut {sprite.path}: {result.stderr.decode()}")
+    temp.replace(target)
 
 
 def trimmed(sprite: Sprite, png: Path, width: int, height: int) -> Rendered:
@@ -217,18 +224,8 @@ def trimmed(sprite: Sprite, png: Path, width: int, height: int) -> Rendered:
         x, y = int(x), int(y)
         if w <= 1 and h <= 1:  # nothing drawn: keep the picture whole
             x, y, w, h = 0, 0, width, height
-        # Equal pictures share these files too: each is written aside and moved into place whole.
-        own = f"{os.getpid()}.{threading.get_ident()}.tmp"
-        cut_temp = png.with_suffix(f".trim.{own}.png")
-        result = subprocess.run(["convert", str(png), "-crop", f"{w}x{h}+{x}+{y}", "+repage", f"PNG32:{cut_temp}"],
-                                capture_output=True)
-        if result.returncode != 0:
-            cut_temp.unlink(missing_ok=True)
-            raise BuildError(f"{describe(sprite)}: cannot trim {sprite.path}: {result.stderr.decode()}")
-        cut_temp.replace(cut)
-        box_temp = png.with_suffix(f".trim.{own}.json")
-        box_temp.write_text(json.dumps([x, y, w, h]))
-        box_temp.replace(box_file)
+        crop(sprite, png, (x, y, w, h), cut)
+        write_record(box_file, [x, y, w, h])
     x, y, w, h = json.loads(box_file.read_text())
     origin_x = sprite.pivot[0] * width
     origin_y = (1 - sprite.pivot[1]) * height
