@@ -80,5 +80,45 @@ TEST_F(SpriteTrimTest, AnImageOfACutPictureCoversOnlyItsPixels) {
   EXPECT_TRUE(cover.Empty());  // what is left of a cut picture has edges it does not fill
 }
 
+// A radial fill of a cut picture is measured on the whole picture and drawn only over the part the page holds.
+TEST_F(SpriteTrimTest, ARadialFillOfACutPictureStaysInItsQuarterAndItsPixels) {
+  const Sprite* cut = nullptr;
+  for (const Sprite* s : engine->GetAssets().SpritesIn("texture/fx")) {
+    if (s->Trimmed() && !s->Sliced()) cut = s;
+  }
+  ASSERT_NE(cut, nullptr);
+  Node& node = engine->Templates().InstantiateText("<image name=\"timer\" pos=\"0 0\" size=\"200 200\" sprite=\"" +
+                                                       cut->name + "\" type=\"filled\" fill=\"radial\"/>",
+                                                   "timer.xml", engine->GetWorld().SceneRoot());
+  auto* image = node.GetComponent<Image>();
+  const glm::vec2 perPixel = glm::vec2(200.0f) / cut->WholePixelSize();
+  // The shown part in output pixels: the node spans 275..475 across and 567..767 down.
+  const float left = 275.0f + cut->trim[0] * perPixel.x;
+  const float right = 475.0f - cut->trim[2] * perPixel.x;
+  const float top = 567.0f + cut->trim[1] * perPixel.y;
+  const float bottom = 767.0f - cut->trim[3] * perPixel.y;
+  for (float amount : {1.0f, 0.25f}) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    image->SetFillAmount(amount);
+    DrawList list;
+    list.Begin(engine->GetAssets(), {0.0f, 0.0f}, 1.0f);
+    image->Draw(list, 1.0f);
+    list.Flush(renderer);
+    int painted = 0;
+    for (int y = 557; y < 777; ++y) {
+      for (int x = 265; x < 485; ++x) {
+        if (!Painted(x, y)) continue;
+        ++painted;
+        EXPECT_TRUE(x + 0.5f > left && x + 0.5f < right && y + 0.5f > top && y + 0.5f < bottom) << x << "," << y;
+        if (amount < 1.0f) {
+          EXPECT_TRUE(x >= 375 && y < 667) << "outside the first quarter: " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_GT(painted, 0) << amount;
+  }
+}
+
 }  // namespace
 }  // namespace lk
