@@ -11,19 +11,12 @@ namespace {
 
 // Two sprites on different pages, on a software renderer: a page whose sprites are no longer drawn lets go of its
 // texture after a while, and loads again when one of them is drawn.
-class AtlasReleaseTest : public ::testing::Test, public testing::EngineFixture {
+class AtlasReleaseTest : public ::testing::Test, public testing::CanvasFixture {
  protected:
+  AtlasReleaseTest() : CanvasFixture(64, 64) {}
   void SetUp() override {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
-    renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
-    engine->GetAssets().SetRenderer(renderer);
-  }
-  void TearDown() override {
-    engine.reset();
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (surface != nullptr) SDL_FreeSurface(surface);
   }
   // Frames in which only `kept` is drawn.
   void DrawOnly(const Sprite& kept, int frames) {
@@ -32,9 +25,6 @@ class AtlasReleaseTest : public ::testing::Test, public testing::EngineFixture {
       engine->GetAssets().FrameDrawn();
     }
   }
-
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
 };
 
 TEST_F(AtlasReleaseTest, APageNotDrawnForTenSecondsIsReleasedAndLoadsAgainWhenDrawn) {

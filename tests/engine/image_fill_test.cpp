@@ -14,20 +14,11 @@
 namespace lk {
 namespace {
 
-class ImageFillTest : public ::testing::Test, public testing::EngineFixture {
+class ImageFillTest : public ::testing::Test, public testing::CanvasFixture {
  protected:
-  // Pictures have textures only with a renderer: a software one, on a surface of the canvas's size.
   void SetUp() override {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
-    renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
-    engine->GetAssets().SetRenderer(renderer);
-  }
-  void TearDown() override {
-    engine.reset();
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (surface != nullptr) SDL_FreeSurface(surface);
   }
   // The quads one image draws at the given fill.
   std::size_t QuadsAt(const std::string& sprite, float fill) {
@@ -42,9 +33,6 @@ class ImageFillTest : public ::testing::Test, public testing::EngineFixture {
     node.Destroy();
     return list.QuadCount();
   }
-
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
 };
 
 // A bar's fill has rounded ends: a short fill is the whole pill made short, not a sliver of a stretched one.

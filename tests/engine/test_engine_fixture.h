@@ -1,9 +1,12 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <memory>
 
 #include "engine/core/engine.h"
 #include "engine/core/time_source.h"
+#include "engine/render/assets.h"
 
 namespace lk::testing {
 
@@ -24,6 +27,27 @@ class EngineFixture {
 
   ManualTimeSource time;
   std::unique_ptr<Engine> engine;
+};
+
+// The same engine whose pictures have textures: a software renderer draws on a surface, by default of the
+// canvas's size, that a test can read back.
+class CanvasFixture : public EngineFixture {
+ public:
+  explicit CanvasFixture(int width = 750, int height = 1334)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer(surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr) {
+    if (renderer != nullptr) engine->GetAssets().SetRenderer(renderer);
+  }
+  ~CanvasFixture() {
+    engine.reset();
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+  }
+  CanvasFixture(const CanvasFixture&) = delete;
+  CanvasFixture& operator=(const CanvasFixture&) = delete;
+
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
 };
 
 }  // namespace lk::testing

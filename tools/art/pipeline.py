@@ -31,6 +31,8 @@ PAGE_LIMIT = 2048
 PADDING = 2
 PAGE_FORMAT = "qoi"  # decodes about three times faster than PNG; see tools/art/measure_decode.py
 RENDER_VERSION = "2"
+# Pictures lose their fully transparent margins on the page, so that their quads cover only what they draw.
+CUT_MARGINS = True
 
 
 class BuildError(Exception):
@@ -44,6 +46,16 @@ class Rendered:
     width: int
     height: int
     pivot: tuple[float, float] = (0.5, 0.5)
+    # The fully transparent margins cut away (left, top, right, bottom, in page pixels); width and height are what
+    # is left. The pivot and the picture's own size still count them, so the picture is placed as if whole.
+    margins: tuple[int, int, int, int] = (0, 0, 0, 0)
+    opaque: bool = False  # every pixel left is fully opaque
+    opaque_centre: bool = False  # a nine-sliced picture's middle, inside its borders, is fully opaque
+    whole: Path | None = None  # the picture before its margins were cut, for files and contact sheets
+
+    @property
+    def whole_png(self) -> Path:
+        return self.whole or self.png
 
 
 @dataclass
@@ -109,9 +121,94 @@ def render_one(sprite: Sprite, cache: Path) -> Rendered:
             raise BuildError(f"{describe(sprite)}: rsvg-convert failed for {sprite.path}: {message}")
         temp.replace(png)
     width, height = png_size(png)
-    if not sprite.trim:
-        return Rendered(sprite, png, width, height, sprite.pivot)
-    return trimmed(sprite, png, width, height)
+    if sprite.trim:
+        item = trimmed(sprite, png, width, height)
+        item.opaque = alpha_coverage(item.png, item.width, item.height)[1]
+        return item
+    return without_margins(sprite, png, width, height)
+
+
+def read_alpha(png: Path, width: int, height: int) -> bytes:
+    raw = subprocess.run(["convert", str(png), "-depth", "8", "RGBA:-"], capture_output=True)
+    if raw.returncode != 0 or len(raw.stdout) != width * height * 4:
+        raise BuildError(f"{png}: cannot read its pixels: {raw.stderr.decode(errors='replace')}")
+    return raw.stdout[3::4]
+
+
+def write_record(record: Path, value) -> None:
+    # Equal pictures share their records: each is written aside and moved into place whole.
+    temp = record.with_suffix(f".{os.getpid()}.{threading.get_ident()}.tmp")
+    temp.write_text(json.dumps(value))
+    temp.replace(record)
+
+
+def centre_opaque(png: Path, width: int, height: int, border: list[int]) -> bool:
+    """Whether the middle of a nine-sliced picture, inside its borders (page pixels), is fully opaque: stretched
+    over any rectangle, that middle hides whatever lies under it."""
+    left, top, right, bottom = border
+    record = png.with_suffix(f".centre-{left}-{top}-{right}-{bottom}.json")
+    if record.exists():
+        return json.loads(record.read_text())
+    alpha = read_alpha(png, width, height)
+    opaque = left + right < width and top + bottom < height and all(
+        alpha[y * width + left:(y + 1) * width - right].count(255) == width - left - right
+        for y in range(top, height - bottom))
+    write_record(record, opaque)
+    return opaque
+
+
+def alpha_coverage(png: Path, width: int, height: int) -> tuple[tuple[int, int, int, int], bool]:
+    """The picture's fully transparent margins (left, top, right, bottom) and whether every other pixel is fully
+    opaque; remembered beside the picture. A picture with nothing drawn has no margins."""
+    record = png.with_suffix(".coverage.json")
+    if record.exists():
+        margins, opaque = json.loads(record.read_text())
+        return tuple(margins), opaque
+    alpha = read_alpha(png, width, height)
+    rows = [y for y in range(height) if alpha[y * width:(y + 1) * width].count(0) != width]
+    margins = (0, 0, 0, 0)
+    opaque = False
+    if rows:
+        top, bottom = rows[0], rows[-1]
+        band = b"".join(alpha[y * width:(y + 1) * width] for y in range(top, bottom + 1))
+        rows_left = bottom - top + 1
+        columns = [x for x in range(width) if band[x::width].count(0) != rows_left]
+        left, right = columns[0], columns[-1]
+        margins = (left, top, width - 1 - right, height - 1 - bottom)
+        opaque = margins == (0, 0, 0, 0) and alpha.count(255) == width * height
+    write_record(record, [list(margins), opaque])
+    return margins, opaque
+
+
+def without_margins(sprite: Sprite, png: Path, width: int, height: int) -> Rendered:
+    """The picture cut to what it draws, so that its quads cover no empty pixels. Nine-sliced pictures stay whole:
+    their borders are measured on the whole picture."""
+    margins, opaque = alpha_coverage(png, width, height)
+    if any(sprite.border):
+        border = [round(b * sprite.scale) for b in sprite.border]
+        return Rendered(sprite, png, width, height, sprite.pivot, opaque=opaque,
+                        opaque_centre=opaque or centre_opaque(png, width, height, border))
+    if margins == (0, 0, 0, 0) or not CUT_MARGINS:
+        return Rendered(sprite, png, width, height, sprite.pivot, opaque=opaque)
+    left, top, right, bottom = margins
+    w, h = width - left - right, height - top - bottom
+    cut = png.with_suffix(".cut.png")
+    if not cut.exists():
+        crop(sprite, png, (left, top, w, h), cut)
+    return Rendered(sprite, cut, w, h, sprite.pivot, margins, opaque, png)
+
+
+def crop(sprite: Sprite, png: Path, box: tuple[int, int, int, int], target: Path) -> None:
+    """Writes the part (x, y, width, height) of the picture to `target`."""
+    x, y, w, h = box
+    # Equal pictures share their files: each is written aside and moved into place whole.
+    temp = target.with_suffix(f".{os.getpid()}.{threading.get_ident()}.tmp.png")
+    result = subprocess.run(["convert", str(png), "-crop", f"{w}x{h}+{x}+{y}", "+repage", f"PNG32:{temp}"],
+                            capture_output=True)
+    if result.returncode != 0:
+        temp.unlink(missing_ok=True)
+        raise BuildError(f"{describe(sprite)}: cannot cut {sprite.path}: {result.stderr.decode()}")
+    temp.replace(target)
 
 
 def trimmed(sprite: Sprite, png: Path, width: int, height: int) -> Rendered:
@@ -127,18 +224,8 @@ def trimmed(sprite: Sprite, png: Path, width: int, height: int) -> Rendered:
         x, y = int(x), int(y)
         if w <= 1 and h <= 1:  # nothing drawn: keep the picture whole
             x, y, w, h = 0, 0, width, height
-        # Equal pictures share these files too: each is written aside and moved into place whole.
-        own = f"{os.getpid()}.{threading.get_ident()}.tmp"
-        cut_temp = png.with_suffix(f".trim.{own}.png")
-        result = subprocess.run(["convert", str(png), "-crop", f"{w}x{h}+{x}+{y}", "+repage", f"PNG32:{cut_temp}"],
-                                capture_output=True)
-        if result.returncode != 0:
-            cut_temp.unlink(missing_ok=True)
-            raise BuildError(f"{describe(sprite)}: cannot trim {sprite.path}: {result.stderr.decode()}")
-        cut_temp.replace(cut)
-        box_temp = png.with_suffix(f".trim.{own}.json")
-        box_temp.write_text(json.dumps([x, y, w, h]))
-        box_temp.replace(box_file)
+        crop(sprite, png, (x, y, w, h), cut)
+        write_record(box_file, [x, y, w, h])
     x, y, w, h = json.loads(box_file.read_text())
     origin_x = sprite.pivot[0] * width
     origin_y = (1 - sprite.pivot[1]) * height
@@ -303,11 +390,12 @@ class SheetContext:
         self.rendered = rendered
 
     def href(self, path: str) -> str:
-        return os.path.relpath(self.rendered[path].png, self.cache)
+        return os.path.relpath(self.rendered[path].whole_png, self.cache)
 
     def size(self, path: str) -> tuple[float, float]:
         item = self.rendered[path]
-        return item.width / item.sprite.scale, item.height / item.sprite.scale
+        left, top, right, bottom = item.margins
+        return (item.width + left + right) / item.sprite.scale, (item.height + top + bottom) / item.sprite.scale
 
     def sprite(self, path: str) -> Sprite:
         return self.rendered[path].sprite
@@ -429,6 +517,12 @@ def build(src: Path, out: Path, jobs: int, families_dir: Path | None = None) -> 
                     "pivot": list(p.item.pivot),
                     "border": [round(b * s.scale) for b in s.border],
                 }
+                if any(p.item.margins):
+                    index_sprites[s.path]["trim"] = list(p.item.margins)
+                if p.item.opaque:
+                    index_sprites[s.path]["opaque"] = True
+                elif p.item.opaque_centre:
+                    index_sprites[s.path]["opaqueCentre"] = True
             key = page_key(width, height, placed)
             cached = cache / "pages" / f"{key}.{PAGE_FORMAT}"
             jobs_to_compose.append((width, height, placed, cached, atlas_dir / file_name))
@@ -473,8 +567,8 @@ def build(src: Path, out: Path, jobs: int, families_dir: Path | None = None) -> 
                 item = render_one(sprite, cache)
                 target = out / relative
                 target.parent.mkdir(parents=True, exist_ok=True)
-                if not target.exists() or target.read_bytes() != item.png.read_bytes():
-                    shutil.copyfile(item.png, target)
+                if not target.exists() or target.read_bytes() != item.whole_png.read_bytes():
+                    shutil.copyfile(item.whole_png, target)
 
     ctx = SheetContext(art, cache, rendered)
     sheets: dict[str, str] = {}

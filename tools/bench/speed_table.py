@@ -25,6 +25,10 @@ START_TIMES_FLOOR = 4.0
 MEMORY_TIMES_FLOOR = 2.0
 FLAT_MIB_PER_HOUR = 0.5
 HOUR_SECONDS = 18.0
+WINDOW_FPS = 60.0
+FPS_SLACK = 0.5  # frames a second lost to the one-second reading windows, not to drawing
+REST_SHARE = 0.5
+PACE_THREADS = (4, 8)
 
 
 def late_game_documents():
@@ -103,8 +107,8 @@ class VirtualDisplay:
         self.proc.wait(timeout=10)
 
 
-def window_memory(build, docs, seconds):
-    """Resident memory of the floor and of the game's own executable in real windows, the game on the late game."""
+def prepared_late_game(build, docs):
+    """A data folder holding the late game as playtest saved it, once the wall clock has passed its last logout."""
     prepared = Playtest(build, put_commands(docs) + ["until Home 120", "wait 5"])
     saved_ms = 0
     for _, answer, _, _ in prepared.answers():
@@ -113,26 +117,83 @@ def window_memory(build, docs, seconds):
     # playtest's clock runs ahead of the wall clock. A game started before the wall clock has passed the saved
     # logout would take the returning player for a new one and play the opening story instead of the late game.
     time.sleep(max(0.0, (saved_ms + 2000) / 1000 - time.time()))
-    try:
-        with VirtualDisplay() as display:
-            floor = subprocess.Popen([str(build / "bench" / "lk-floor"), "--window", "--frames", "600"],
-                                     stdout=subprocess.PIPE, text=True, env=display.env)
-            json.loads(floor.stdout.readline())
-            floor_rss = json.loads(floor.stdout.readline())["rssMiB"]
-            floor.wait(timeout=60)
-            game = subprocess.Popen([str(build / "lantern-kitchen"), "--data-dir", prepared.data, "--seed", "1"],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=display.env)
-            samples = []
-            for _ in range(int(seconds)):
-                time.sleep(1)
-                if game.poll() is not None:
-                    raise RuntimeError("the game ended by itself")
-                samples.append(read_rss(game.pid))
-            game.terminate()
-            game.wait(timeout=30)
-    finally:
-        shutil.rmtree(prepared.data, ignore_errors=True)
+    return prepared.data
+
+
+def window_memory(build, prepared, seconds):
+    """Resident memory of the floor and of the game's own executable in real windows, the game on the late game."""
+    folder = Path(tempfile.mkdtemp(prefix="lk-memory-"))
+    data = folder / "data"
+    shutil.copytree(prepared, data)
+    with VirtualDisplay() as display:
+        floor = subprocess.Popen([str(build / "bench" / "lk-floor"), "--window", "--frames", "600"],
+                                 stdout=subprocess.PIPE, text=True, env=display.env)
+        json.loads(floor.stdout.readline())
+        floor_rss = json.loads(floor.stdout.readline())["rssMiB"]
+        floor.wait(timeout=60)
+        game = subprocess.Popen([str(build / "lantern-kitchen"), "--data-dir", data, "--seed", "1"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=display.env)
+        samples = []
+        for _ in range(int(seconds)):
+            time.sleep(1)
+            if game.poll() is not None:
+                raise RuntimeError("the game ended by itself")
+            samples.append(read_rss(game.pid))
+        game.terminate()
+        game.wait(timeout=30)
+    shutil.rmtree(folder, ignore_errors=True)
     return floor_rss, samples
+
+
+def read_probe(path):
+    """The frame probe's lines: (seconds, frames, seconds slept, thread CPU seconds), each since the first frame."""
+    rows = []
+    if path.exists():
+        for line in path.read_text().splitlines():
+            parts = line.split()
+            if len(parts) == 4:
+                rows.append(tuple(float(v) for v in parts))
+    return rows
+
+
+def window_pace(build, data, probe, threads, seconds, warmup):
+    """Frames a second and the game thread's rest per frame of the late game in a 750 x 1334 window, drawn by
+    Mesa's software rasteriser with `threads` threads, over `seconds` after `warmup` seconds from the first frame."""
+    folder = Path(tempfile.mkdtemp(prefix="lk-pace-"))
+    try:
+        shutil.copytree(data, folder / "data")
+        log = folder / "frames.txt"
+        with VirtualDisplay() as display:
+            env = dict(display.env, LP_NUM_THREADS=str(threads), LD_PRELOAD=str(probe), LK_FRAME_PROBE=str(log),
+                       LIBGL_ALWAYS_SOFTWARE="1", GALLIUM_DRIVER="llvmpipe")
+            game = subprocess.Popen([str(build / "lantern-kitchen"), "--data-dir", str(folder / "data"), "--seed",
+                                     "1"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+            try:
+                deadline = time.monotonic() + 120
+                while time.monotonic() < deadline:
+                    rows = read_probe(log)
+                    if rows and rows[-1][0] >= warmup + seconds:
+                        break
+                    if game.poll() is not None:
+                        raise RuntimeError("the game ended by itself")
+                    time.sleep(0.5)
+                geometry = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Lantern Kitchen",
+                                           "getwindowgeometry"], capture_output=True, text=True, env=display.env)
+                size = next((line.split()[-1] for line in geometry.stdout.splitlines() if "Geometry" in line), "?")
+            finally:
+                game.terminate()
+                game.wait(timeout=30)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    first = next((r for r in rows if r[0] >= warmup), None)
+    last = rows[-1] if rows else None
+    if first is None or last is None or last[1] <= first[1]:
+        raise RuntimeError(f"the window drew no frames with {threads} rasteriser threads")
+    frames = last[1] - first[1]
+    elapsed = last[0] - first[0]
+    return {"threads": threads, "size": size, "fps": frames / elapsed,
+            "restMs": (last[2] - first[2]) / frames * 1000, "rest": (last[2] - first[2]) / elapsed,
+            "cpuMs": (last[3] - first[3]) / frames * 1000}
 
 
 def floor_runs(build, runs):
@@ -205,6 +266,8 @@ def main():
     parser.add_argument("--runs", type=int, default=5, help="starts of the floor and of the game")
     parser.add_argument("--window-seconds", type=float, default=30, help="real seconds the game runs in its window")
     parser.add_argument("--settle", type=float, default=180, help="game seconds for the rooms to fill before measuring")
+    parser.add_argument("--probe", type=Path, help="the frame probe to load into the game (default: <build>/bench)")
+    parser.add_argument("--pace-seconds", type=float, default=20, help="real seconds of each frame-rate reading")
     args = parser.parse_args()
     build = args.build.resolve()
     load_before = os.getloadavg()
@@ -212,7 +275,13 @@ def main():
     docs = late_game_documents()
     floor_start = floor_runs(build, args.runs)
     game_start, _ = cold_starts(build, docs, args.runs)
-    floor_rss, window_rss = window_memory(build, docs, args.window_seconds)
+    probe = (args.probe or build / "bench" / "frame_probe.so").resolve()
+    prepared = prepared_late_game(build, docs)
+    try:
+        floor_rss, window_rss = window_memory(build, prepared, args.window_seconds)
+        paces = [window_pace(build, prepared, probe, threads, args.pace_seconds, 10) for threads in PACE_THREADS]
+    finally:
+        shutil.rmtree(prepared, ignore_errors=True)
     game_rss = window_rss[-1]
     run = long_run(build, docs, args.hours, args.settle)
     load_after = os.getloadavg()
@@ -236,23 +305,31 @@ def main():
         (f"resident memory over {len(rss) - 1} hours of game time (playtest)",
          f"{rss[0]:.0f} → {max(rss):.0f} → {rss[-1]:.0f} MiB; {growth:+.2f} MiB/h" if rss else "-",
          f"flat (≤ {FLAT_MIB_PER_HOUR} MiB/h over the whole run)", bool(rss) and abs(growth) <= FLAT_MIB_PER_HOUR),
+        *[(f"frames a second in a {pace['size']} window, {pace['threads']} rasteriser threads",
+            f"{pace['fps']:.1f}", f"at least {WINDOW_FPS:g}", pace["fps"] >= WINDOW_FPS - FPS_SLACK) for pace in paces],
+        *[(f"the game thread's rest per frame, {pace['threads']} rasteriser threads",
+           f"{pace['restMs']:.1f} ms ({pace['rest'] * 100:.0f} %)", f"at least {REST_SHARE * 100:g} % of each frame",
+           pace["rest"] >= REST_SHARE if pace["threads"] == max(PACE_THREADS) else None) for pace in paces],
         ("one hour of game time in playtest, not drawn",
          f"{statistics.median(hours):.1f} s (worst {max(hours):.1f} s)" if hours else "-", f"{HOUR_SECONDS:g} s",
          bool(hours) and max(hours) <= HOUR_SECONDS),
     ]
     print(f"A late game: level {run.get('level')}, every board tile holding a dish, {run.get('guests')} guests "
           f"at {run.get('tables')} tables after {args.settle:g} s, {frame['nodes']} nodes.")
-    print(f"Load average {load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} cores.")
+    print(f"Load average {load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} cores; "
+          f"the window drawn by Mesa's software rasteriser under Xvfb.")
     print()
     print("| a late game with a full board and full rooms | measured | at most | |")
     print("|---|---|---|---|")
     for name, measured, limit, ok in rows:
-        print(f"| {name} | {measured} | {limit} | {'ok' if ok else 'over'} |")
+        print(f"| {name} | {measured} | {limit} | {'' if ok is None else 'ok' if ok else 'over'} |")
     print("\nby the hour: " + ", ".join(f"{m:.0f} MiB/{n} nodes/{l} listeners" for m, (n, l) in
                                       zip(rss, run["hourly"])))
     if run.get("problems"):
         print(f"\n{len(run['problems'])} problems during the run, the first: {run['problems'][0]}", file=sys.stderr)
-    return 0 if all(ok for *_, ok in rows) else 1
+    print("in the window: " + ", ".join(f"{p['threads']} threads {p['cpuMs']:.1f} ms of the game thread's CPU a frame"
+                                         for p in paces))
+    return 0 if all(ok is not False for *_, ok in rows) else 1
 
 
 if __name__ == "__main__":

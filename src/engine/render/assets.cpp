@@ -55,6 +55,7 @@ Assets::Assets(std::filesystem::path root)
   white.pixelMin = {1.0f, 1.0f};
   white.pixelSize = {2.0f, 2.0f};
   white.scale = 1.0f;
+  white.opaque = true;
 }
 
 Assets::~Assets() = default;
@@ -99,6 +100,11 @@ void Assets::LoadIndex() {
       if (entry.contains("border")) {
         for (int i = 0; i < 4; ++i) sprite.border[static_cast<std::size_t>(i)] = entry["border"][i].get<float>();
       }
+      if (entry.contains("trim")) {
+        for (int i = 0; i < 4; ++i) sprite.trim[static_cast<std::size_t>(i)] = entry["trim"][i].get<float>();
+      }
+      sprite.opaque = entry.value("opaque", false);
+      sprite.opaqueCentre = entry.value("opaqueCentre", false);
       sprites.emplace(name, std::move(sprite));
     }
   } catch (const std::exception& error) {

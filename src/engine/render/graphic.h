@@ -4,6 +4,7 @@
 
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
+#include "engine/scene/rect.h"
 
 namespace lk {
 
@@ -24,6 +25,15 @@ class Graphic : public Component {
   void SetRaycastTarget(bool value) { raycastTarget = value; }
 
   virtual void Draw(DrawList& list, float alpha) = 0;
+  // The world rectangle that Draw may touch, and within it the rectangle it paints fully opaque at this group
+  // alpha (empty when none); false when the graphic cannot tell, and is then never skipped as hidden nor hides
+  // anything.
+  virtual bool Coverage(float alpha, Rect& bounds, Rect& cover) const {
+    (void)alpha;
+    (void)bounds;
+    (void)cover;
+    return false;
+  }
   virtual bool Hit(glm::vec2 worldPoint) const;
   void Bind(Binder& bind) override;
 

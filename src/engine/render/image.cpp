@@ -40,6 +40,58 @@ glm::vec2 UvAt(const Rect& rect, const UvRect& uv, glm::vec2 local) {
   return {uv.min.x + (uv.max.x - uv.min.x) * t.x, uv.max.y - (uv.max.y - uv.min.y) * t.y};
 }
 
+// Cuts a fan (point 0 joined to each pair of neighbours after it) to `rect`: each of its triangles becomes the
+// convex polygon it shares with the rectangle, fanned again. The points are local; `uvAt` gives each one its uv.
+template <typename UvAtPoint>
+void ClipFanToRect(const Rect& rect, std::vector<glm::vec2>& points, std::vector<glm::vec2>& uvs,
+                   std::vector<int>& indices, UvAtPoint uvAt) {
+  static std::vector<glm::vec2> fan;
+  static std::vector<glm::vec2> polygon;
+  static std::vector<glm::vec2> next;
+  fan = points;
+  points.clear();
+  uvs.clear();
+  indices.clear();
+  const glm::vec2 lo = rect.min;
+  const glm::vec2 hi = rect.Max();
+  // Each edge of the rectangle as an axis, a bound and which side is kept.
+  const struct {
+    int axis;
+    float bound;
+    bool keepAbove;
+  } edges[4] = {{0, lo.x, true}, {0, hi.x, false}, {1, lo.y, true}, {1, hi.y, false}};
+  for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+    polygon.assign({fan[0], fan[i], fan[i + 1]});
+    for (const auto& edge : edges) {
+      next.clear();
+      auto inside = [&](glm::vec2 p) {
+        return edge.keepAbove ? p[edge.axis] >= edge.bound : p[edge.axis] <= edge.bound;
+      };
+      for (std::size_t k = 0; k < polygon.size(); ++k) {
+        const glm::vec2 a = polygon[k];
+        const glm::vec2 b = polygon[(k + 1) % polygon.size()];
+        if (inside(a)) next.push_back(a);
+        if (inside(a) != inside(b)) {
+          const float t = (edge.bound - a[edge.axis]) / (b[edge.axis] - a[edge.axis]);
+          glm::vec2 cut = a + (b - a) * t;
+          cut[edge.axis] = edge.bound;
+          next.push_back(cut);
+        }
+      }
+      std::swap(polygon, next);
+    }
+    if (polygon.size() < 3) continue;
+    const int base = static_cast<int>(points.size());
+    for (glm::vec2 p : polygon) {
+      points.push_back(p);
+      uvs.push_back(uvAt(p));
+    }
+    for (int k = 1; k + 1 < static_cast<int>(polygon.size()); ++k) {
+      indices.insert(indices.end(), {base, base + k, base + k + 1});
+    }
+  }
+}
+
 }  // namespace
 
 void Image::SetSprite(std::string_view name) {
@@ -120,9 +172,59 @@ void Image::Draw(DrawList& list, float alpha) {
   }
 }
 
+bool Image::Coverage(float alpha, Rect& bounds, Rect& cover) const {
+  const Sprite* current = spriteName.empty() ? nullptr : sprite;
+  if (!spriteName.empty() && current == nullptr) {
+    return false;  // not drawn yet: its sprite is looked up on the first draw
+  }
+  const Node& node = GetNode();
+  const Rect local = node.LocalRect();
+  const bool sliced = current != nullptr && current->Sliced() && (type == Type::SLICED || type == Type::FILLED);
+  const Rect drawn = current != nullptr && type == Type::SIMPLE ? current->Shown(local) : local;
+  // What is fully opaque: all of a plain rectangle or an opaque picture, the middle of a nine-sliced one whose
+  // middle is, and nothing of a part-way fill, at less than full alpha or under a turn.
+  Rect opaque;
+  const bool full = (color.WithAlpha(color.a * alpha).ToRgba8() & 0xffu) == 0xffu;
+  if (full && (type != Type::FILLED || fillAmount >= 1.0f) && (current == nullptr || !current->placeholder)) {
+    if (current == nullptr || current->opaque) {
+      opaque = drawn;
+    } else if (sliced && current->opaqueCentre) {
+      const std::array<float, 4> inset = SliceInsets(*current, local);
+      opaque = Rect{local.min + glm::vec2(inset[0], inset[3]),
+                    local.size - glm::vec2(inset[0] + inset[2], inset[1] + inset[3])};
+    }
+  }
+  auto worldBox = [&](const Rect& r, bool& aligned) {
+    const glm::vec2 c[4] = {node.LocalToWorld(r.min), node.LocalToWorld({r.Max().x, r.min.y}),
+                            node.LocalToWorld(r.Max()), node.LocalToWorld({r.min.x, r.Max().y})};
+    constexpr float kSkew = 1e-3f;
+    aligned = std::abs(c[0].y - c[1].y) < kSkew && std::abs(c[1].x - c[2].x) < kSkew;
+    const glm::vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    const glm::vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    return Rect{lo, hi - lo};
+  };
+  bool aligned = false;
+  bounds = worldBox(drawn, aligned);
+  cover = Rect{};
+  if (!opaque.Empty() && aligned) {
+    cover = worldBox(opaque, aligned);
+  }
+  return true;
+}
+
+std::array<float, 4> Image::SliceInsets(const Sprite& current, const Rect& rect) {
+  float left = current.border[0] / current.scale;
+  float top = current.border[1] / current.scale;
+  float right = current.border[2] / current.scale;
+  float bottom = current.border[3] / current.scale;
+  const float fitX = left + right > rect.size.x && left + right > 0 ? rect.size.x / (left + right) : 1.0f;
+  const float fitY = top + bottom > rect.size.y && top + bottom > 0 ? rect.size.y / (top + bottom) : 1.0f;
+  return {left * fitX, top * fitY, right * fitX, bottom * fitY};
+}
+
 void Image::DrawSimple(DrawList& list, const Texture* texture, const Sprite& current, Color tint, BlendMode blend) {
   const Node& node = GetNode();
-  const Rect rect = node.LocalRect();
+  const Rect rect = current.Shown(node.LocalRect());
   const UvRect uv = UvOf(current, texture);
   const glm::vec2 corners[4] = {node.LocalToWorld(rect.min), node.LocalToWorld({rect.Max().x, rect.min.y}),
                                 node.LocalToWorld(rect.Max()), node.LocalToWorld({rect.min.x, rect.Max().y})};
@@ -139,17 +241,7 @@ void Image::DrawSlicedIn(DrawList& list, const Texture* texture, const Sprite& c
   const Node& node = GetNode();
   const UvRect uv = UvOf(current, texture);
   const glm::vec2 uvPerPixel = (uv.max - uv.min) / current.pixelSize;
-  // Borders in canvas pixels: left, top, right, bottom; shrunk together when the rectangle is too small.
-  float left = current.border[0] / current.scale;
-  float top = current.border[1] / current.scale;
-  float right = current.border[2] / current.scale;
-  float bottom = current.border[3] / current.scale;
-  const float fitX = left + right > rect.size.x && left + right > 0 ? rect.size.x / (left + right) : 1.0f;
-  const float fitY = top + bottom > rect.size.y && top + bottom > 0 ? rect.size.y / (top + bottom) : 1.0f;
-  left *= fitX;
-  right *= fitX;
-  top *= fitY;
-  bottom *= fitY;
+  const auto [left, top, right, bottom] = SliceInsets(current, rect);
   const float xs[4] = {rect.min.x, rect.min.x + left, rect.Max().x - right, rect.Max().x};
   const float ys[4] = {rect.min.y, rect.min.y + bottom, rect.Max().y - top, rect.Max().y};
   const float us[4] = {uv.min.x, uv.min.x + current.border[0] * uvPerPixel.x,
@@ -176,19 +268,25 @@ void Image::DrawFilled(DrawList& list, const Texture* texture, const Sprite& cur
     return;
   }
   const Node& node = GetNode();
-  const Rect rect = node.LocalRect();
+  const Rect whole = node.LocalRect();
+  // The fill is measured on the whole picture and drawn only where the page has pixels.
+  const Rect rect = current.Shown(whole);
   const UvRect uv = UvOf(current, texture);
   if (fillMethod != FillMethod::RADIAL) {
-    Rect part = rect;
+    Rect part = whole;
     const int axis = fillMethod == FillMethod::HORIZONTAL ? 0 : 1;
-    part.size[axis] = rect.size[axis] * fillAmount;
+    part.size[axis] = whole.size[axis] * fillAmount;
     if (fillOrigin == 1) {
-      part.min[axis] = rect.Max()[axis] - part.size[axis];
+      part.min[axis] = whole.Max()[axis] - part.size[axis];
     }
     // A bar with rounded ends keeps them: the filled part is drawn nine-sliced, so it grows from a short pill
     // instead of showing a stretched cut of the whole picture.
     if (current.Sliced()) {
       DrawSlicedIn(list, texture, current, part, tint, blend);
+      return;
+    }
+    part = part.Intersect(rect);
+    if (part.Empty()) {
       return;
     }
     const glm::vec2 corners[4] = {node.LocalToWorld(part.min), node.LocalToWorld({part.Max().x, part.min.y}),
@@ -199,8 +297,8 @@ void Image::DrawFilled(DrawList& list, const Texture* texture, const Sprite& cur
     return;
   }
   // Radial: a fan from the centre, clockwise from the top, through the rectangle's corners it passes.
-  const glm::vec2 center = rect.Center();
-  const glm::vec2 half = rect.size * 0.5f;
+  const glm::vec2 center = whole.Center();
+  const glm::vec2 half = whole.size * 0.5f;
   auto edgePoint = [&](float angle) {  // angle clockwise from straight up
     const glm::vec2 dir{std::sin(angle), std::cos(angle)};
     const float tx = std::abs(dir.x) > 1e-6f ? half.x / std::abs(dir.x) : 1e9f;
@@ -218,8 +316,8 @@ void Image::DrawFilled(DrawList& list, const Texture* texture, const Sprite& cur
   world.clear();
   uvs.clear();
   indices.clear();
-  auto add = [&](glm::vec2 p) {
-    world.push_back(node.LocalToWorld(p));
+  auto add = [&](glm::vec2 p) {  // in local pixels until the fan is complete
+    world.push_back(p);
     uvs.push_back(UvAt(rect, uv, p));
   };
   add(center);
@@ -230,8 +328,15 @@ void Image::DrawFilled(DrawList& list, const Texture* texture, const Sprite& cur
     }
   }
   add(edgePoint(sweep));
-  for (int i = 1; i + 1 < static_cast<int>(world.size()); ++i) {
-    indices.insert(indices.end(), {0, i, i + 1});
+  if (current.Trimmed()) {
+    ClipFanToRect(rect, world, uvs, indices, [&](glm::vec2 p) { return UvAt(rect, uv, p); });
+  } else {
+    for (int i = 1; i + 1 < static_cast<int>(world.size()); ++i) {
+      indices.insert(indices.end(), {0, i, i + 1});
+    }
+  }
+  for (glm::vec2& p : world) {
+    p = node.LocalToWorld(p);
   }
   list.Mesh(texture, world, uvs, tint, indices, blend);
 }

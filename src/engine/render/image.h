@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,7 @@ class Image : public Graphic {
   void SetFlash(float duration, float passTime);
 
   void Draw(DrawList& list, float alpha) override;
+  bool Coverage(float alpha, Rect& bounds, Rect& cover) const override;
   void Bind(Binder& bind) override;
 
  private:
@@ -50,6 +52,9 @@ class Image : public Graphic {
                     BlendMode blend);
   void DrawFilled(DrawList& list, const Texture* texture, const Sprite& current, Color tint, BlendMode blend);
   float FlashIntensity() const;
+  // The borders of a nine-sliced picture in `rect`, in local pixels (left, top, right, bottom), shrunk together
+  // when the rectangle is too small for them.
+  static std::array<float, 4> SliceInsets(const Sprite& current, const Rect& rect);
 
   std::string spriteName;
   const Sprite* sprite = nullptr;

@@ -31,12 +31,14 @@ Renderer::~Renderer() { assets.SetRenderer(nullptr); }
 void Renderer::Render(World& world, const Letterbox& box) {
   const auto start = std::chrono::steady_clock::now();
   order.Collect(world);
+  occlusion.Find(order);
   // The list draws from the canvas's top left: the viewport below puts that at the letterbox's corner.
   list.Begin(assets, {0.0f, 0.0f}, box.scale);
-  const auto& clips = order.Clips();
-  for (const DrawOrder::Item& item : order.Items()) {
-    list.SetClip(item.clip >= 0 ? &clips[static_cast<std::size_t>(item.clip)] : nullptr);
-    item.graphic->Draw(list, item.alpha);
+  const auto& items = order.Items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (occlusion.Hidden(i)) continue;
+    list.SetClip(occlusion.ClipOf(i, order));
+    items[i].graphic->Draw(list, items[i].alpha);
   }
   lastBuildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   SDL_RenderSetViewport(renderer, nullptr);
@@ -47,7 +49,9 @@ void Renderer::Render(World& world, const Letterbox& box) {
   SDL_RenderSetViewport(renderer, &viewport);
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(background.r * 255), static_cast<Uint8>(background.g * 255),
                          static_cast<Uint8>(background.b * 255), 255);
-  SDL_RenderFillRect(renderer, nullptr);
+  if (!occlusion.CanvasCovered()) {
+    SDL_RenderFillRect(renderer, nullptr);
+  }
   list.Flush(renderer);
   SDL_RenderSetViewport(renderer, nullptr);
   lastDrawCalls = list.DrawCalls();

@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/letterbox.h"
+#include "engine/render/occlusion.h"
 
 struct SDL_Renderer;
 
@@ -44,6 +45,7 @@ class Renderer {
   SDL_Renderer* renderer;
   Assets& assets;
   DrawOrder order;
+  Occlusion occlusion;
   DrawList list;
   std::unique_ptr<FrameFence> fence;
   Color background{0.16f, 0.1f, 0.07f, 1.0f};

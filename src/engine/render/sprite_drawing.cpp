@@ -5,6 +5,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/rect.h"
 
 namespace lk {
 
@@ -31,8 +32,9 @@ void SpriteDrawing::Draw(DrawList& list, const Sprite& sprite, const glm::mat3& 
   glm::vec2 uvMax;
   Uv(sprite, *texture, uvMin, uvMax);
   const glm::vec2 size = sprite.NaturalSize();
-  const glm::vec2 lo = -sprite.pivot * size;
-  const glm::vec2 hi = lo + size;
+  const Rect shown = sprite.Shown(Rect{-sprite.pivot * size, size});
+  const glm::vec2 lo = shown.min;
+  const glm::vec2 hi = shown.Max();
   auto at = [&](glm::vec2 p) {
     const glm::vec3 w = transform * glm::vec3(p, 1.0f);
     return glm::vec2(w.x, w.y);

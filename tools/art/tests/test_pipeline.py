@@ -160,6 +160,62 @@ class BuildTest(unittest.TestCase):
         self.assertEqual([p.stat().st_mtime_ns for p in pages], stamps)
 
 
+    def test_empty_margins_are_cut_from_the_page_and_kept_in_the_index(self):
+        family = """
+            from artlib import Sprite, style as st
+            def sprites(art):
+                return [
+                    Sprite("cut", "g", st.doc(40, 30, '<rect x="5" y="3" width="10" height="20" fill="#f00"/>'), 2,
+                           pivot=(0.25, 0.75)),
+                    Sprite("full", "g", st.doc(12, 8, '<rect width="12" height="8" fill="#0f0"/>')),
+                    Sprite("framed", "g", st.doc(40, 30, '<rect x="5" y="3" width="10" height="20"/>'),
+                           border=(2, 2, 2, 2)),
+                    Sprite("rounded", "g", st.doc(40, 30, '<rect width="40" height="30" rx="5" fill="#fff"/>'),
+                           border=(6, 6, 6, 6)),
+                ]
+        """
+        root, run = self.build(family, {})
+        run()
+        atlas = root / "out" / "assets" / "atlas"
+        index = json.loads((atlas / "index.json").read_text())["sprites"]
+        cut = index["cut"]
+        left, top, right, bottom = cut["trim"]
+        # The whole picture is 80 x 60 page pixels at scale 2; what is kept holds the shape, the rest is cut.
+        self.assertEqual((cut["w"] + left + right, cut["h"] + top + bottom), (80, 60))
+        self.assertTrue(0 < left <= 10 and 0 < top <= 6 and 0 < right <= 50 and 0 < bottom <= 14, cut["trim"])
+        self.assertEqual(cut["pivot"], [0.25, 0.75])  # still a point of the whole picture
+        self.assertNotIn("opaque", cut)
+        self.assertEqual((index["full"]["w"] / index["full"]["scale"], index["full"]["h"] / index["full"]["scale"], index["full"].get("opaque")), (12, 8, True))
+        self.assertNotIn("trim", index["full"])
+        # A nine-sliced picture keeps its margins, which its borders are measured from.
+        self.assertEqual((index["framed"]["w"], index["framed"]["h"]), (80, 60))
+        self.assertNotIn("trim", index["framed"])
+        self.assertNotIn("opaqueCentre", index["framed"])
+        # Rounded corners leave the picture short of opaque, but its middle hides what lies under it.
+        self.assertEqual((index["rounded"].get("opaque"), index["rounded"].get("opaqueCentre")), (None, True))
+        page = json.loads((atlas / "index.json").read_text())["pages"][cut["page"]]
+        width, _, pixels = qoi_decode((atlas / page["file"]).read_bytes())
+
+        def alpha(x, y):
+            return pixels[((cut["y"] + y) * width + cut["x"] + x) * 4 + 3]
+
+        # The cut is tight: each edge of what is kept has a drawn pixel, and the red shape is inside.
+        w, h = cut["w"], cut["h"]
+        self.assertTrue(any(alpha(0, y) for y in range(h)) and any(alpha(w - 1, y) for y in range(h)))
+        self.assertTrue(any(alpha(x, 0) for x in range(w)) and any(alpha(x, h - 1) for x in range(w)))
+        self.assertEqual(alpha(10 - left + 10, 6 - top + 20), 255)
+
+    def test_coverage_of_a_picture_with_nothing_drawn_keeps_it_whole(self):
+        with tempfile.TemporaryDirectory() as temp:
+            png = Path(temp) / "empty.png"
+            subprocess.run(["convert", "-size", "7x5", "xc:none", f"PNG32:{png}"], check=True)
+            self.assertEqual(pipeline.alpha_coverage(png, 7, 5), ((0, 0, 0, 0), False))
+            half = Path(temp) / "half.png"
+            subprocess.run(["convert", "-size", "6x4", "xc:none", "-fill", "#00f8", "-draw", "rectangle 2,1 3,2",
+                            f"PNG32:{half}"], check=True)
+            self.assertEqual(pipeline.alpha_coverage(half, 6, 4), ((2, 1, 2, 1), False))
+
+
 class SkeletonTest(unittest.TestCase):
     def test_faults_that_would_lose_a_limb_are_refused(self):
         good = {"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
