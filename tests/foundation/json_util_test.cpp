@@ -227,6 +227,29 @@ TEST(JsonUtilTest, ReadsPlainValuesAndNestedContainers) {
   EXPECT_EQ((*tiles)[1], nullptr);
 }
 
+// A null where a record is expected, from a server or a table, is no record: a list or map of records leaves it
+// out, so no record of the constructor's values takes its place. Lists that can hold a null keep it.
+TEST(JsonUtilTest, ANullAmongRecordsIsLeftOutAndNotReadAsADefaultRecord) {
+  const auto kitchen = JsonUtil::ToObject<Kitchen>(R"({"portions":[null,{"dishId":4,"count":2},null]})");
+  ASSERT_TRUE(kitchen.has_value());
+  ASSERT_EQ(kitchen->portions.size(), 1u);
+  EXPECT_EQ(kitchen->portions[0].dishId, 4);
+  const auto rows = JsonUtil::ToObject<std::vector<BoardTile>>(R"([{"id":1,"row":2},null,{"id":3}])");
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 2u);
+  EXPECT_EQ((*rows)[1].id, 3);
+  const auto byId = JsonUtil::ToObject<std::map<int, Portion>>(R"({"1":{"dishId":1},"2":null})");
+  ASSERT_TRUE(byId.has_value());
+  EXPECT_EQ(byId->size(), 1u);
+  EXPECT_EQ(byId->count(2), 0u);
+  const auto maybe = JsonUtil::ToObject<std::vector<std::optional<Portion>>>(R"([null,{"dishId":5}])");
+  ASSERT_TRUE(maybe.has_value());
+  ASSERT_EQ(maybe->size(), 2u);
+  EXPECT_FALSE((*maybe)[0].has_value());
+  EXPECT_EQ((*maybe)[1]->dishId, 5);
+  EXPECT_FALSE(JsonUtil::ToObject<std::vector<int>>("[1,null]").has_value()) << "a null is still no number";
+}
+
 }  // namespace
 }  // namespace lk
 

@@ -8,6 +8,7 @@
 // decimal text; std::optional and std::shared_ptr members are null when empty; all 64 bits of an integer are kept.
 // Reading matches a member by its exact name first, then ignoring letter case, skips members the record lacks,
 // keeps the constructor's value of fields the text lacks, and adds to lists and maps that the constructor filled.
+// A null element of a list (or value of a map) of records is left out; a list of pointers or optionals keeps it.
 // One member that does not fit fails the whole record.
 
 #include <charconv>
@@ -470,6 +471,10 @@ void ReadShared(const Json& in, T& value) {
   value = std::move(fresh);
 }
 
+// A record read straight into its place, with no form of its own that might give a null a meaning.
+template <class T>
+inline constexpr bool IS_PLAIN_RECORD = JsonRecord<T> && !HasConverter<T> && !HasTextConverter<T>;
+
 template <class T>
 void ReadList(const Json& in, T& value) {
   if (in.is_null()) {
@@ -481,6 +486,13 @@ void ReadList(const Json& in, T& value) {
   }
   std::size_t index = 0;
   for (const Json& item : in) {
+    // A null among records is no record: it is left out, never read as one with the constructor's values.
+    if constexpr (IS_PLAIN_RECORD<typename T::value_type>) {
+      if (item.is_null()) {
+        ++index;
+        continue;
+      }
+    }
     auto element = FreshElement<typename T::value_type>();
     try {
       Read(item, element);
@@ -506,6 +518,11 @@ void ReadMap(const Json& in, T& value) {
     Fail(std::string("expected an object, found ") + in.type_name());
   }
   for (auto it = in.begin(); it != in.end(); ++it) {
+    if constexpr (IS_PLAIN_RECORD<typename T::mapped_type>) {
+      if (it.value().is_null()) {
+        continue;
+      }
+    }
     try {
       auto key = ParseKey<typename T::key_type>(it.key());
       auto element = FreshElement<typename T::mapped_type>();

@@ -12,6 +12,20 @@
 #include "rules/services/tile_svr.h"
 
 namespace lk {
+namespace {
+
+// What the whole list asks of one material: a cost may name it on several lines. A line below zero asks nothing.
+int TotalNeed(const std::vector<MaterialConditionConfig>& list, int materialId) {
+  std::int64_t total = 0;
+  for (const MaterialConditionConfig& need : list) {
+    if (need.id == materialId) {
+      total += std::max(need.number, 0);
+    }
+  }
+  return static_cast<int>(std::min<std::int64_t>(total, INT32_MAX));
+}
+
+}  // namespace
 
 MaterialSvr::MaterialSvr() : AbstractSvr(SvrKind::MATERIAL) {
   SvrLinks& links = SvrLinks::Get();
@@ -78,8 +92,9 @@ bool MaterialSvr::Reduce(int materialId, int num) {
 bool MaterialSvr::CheckMaterialConditionConfigMatch(const std::vector<MaterialConditionConfig>& list) {
   for (const MaterialConditionConfig& need : list) {
     const int owned = GetOrCreateMaterialData(need.id).number;
-    Log::Info("material:{0}, data:{1} - condition:{2}", need.id, owned, need.number);
-    if (owned < need.number) {
+    const int total = TotalNeed(list, need.id);
+    Log::Info("material:{0}, data:{1} - condition:{2}", need.id, owned, total);
+    if (owned < total) {
       return false;
     }
   }
@@ -90,8 +105,9 @@ bool MaterialSvr::Reduce(const std::vector<MaterialConditionConfig>& list) {
   if (!CheckMaterialConditionConfigMatch(list)) {
     return false;
   }
+  // Each material is covered by what the whole list needs of it, so no count falls below zero.
   for (const MaterialConditionConfig& need : list) {
-    GetOrCreateMaterialData(need.id).number -= need.number;
+    GetOrCreateMaterialData(need.id).number -= std::max(need.number, 0);
   }
   MarkSave();
   MaterialEvent::ON_MATERIAL_CHANGE.Raise();
@@ -101,8 +117,9 @@ bool MaterialSvr::Reduce(const std::vector<MaterialConditionConfig>& list) {
 void MaterialSvr::WatchAdTakeNeedMaterial(const std::vector<MaterialConditionConfig>& list) {
   for (const MaterialConditionConfig& need : list) {
     const int owned = GetOrCreateMaterialData(need.id).number;
-    if (owned < need.number) {
-      Increase(need.id, need.number - owned);
+    const int total = TotalNeed(list, need.id);
+    if (owned < total) {
+      Increase(need.id, total - owned);
     }
   }
   MarkSave();

@@ -27,11 +27,12 @@ class MaterialSvr : public AbstractSvr, public SingleInstance<MaterialSvr> {
   MaterialData& GetOrCreateMaterialData(int materialId);
   void Increase(int materialId, int number);
   bool Reduce(int materialId, int num);
-  // Every entry covered; walks in order and stops at the first short one.
+  // Every entry covered, each material by what all its lines need together; walks in order and stops at the
+  // first short one.
   bool CheckMaterialConditionConfigMatch(const std::vector<MaterialConditionConfig>& list);
   // All or nothing.
   bool Reduce(const std::vector<MaterialConditionConfig>& list);
-  // Tops every entry up to exactly what it needs (after an advertisement or a diamond payment).
+  // Tops every material up to exactly what the list needs of it (after an advertisement or a diamond payment).
   void WatchAdTakeNeedMaterial(const std::vector<MaterialConditionConfig>& list);
   int GetNeedNumOfMaterial(int materialId) const;
   bool CheckLackMaterial(int materialId);

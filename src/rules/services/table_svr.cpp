@@ -69,7 +69,12 @@ void TableSvr::UpgradeTable(int tableId) {
 }
 
 float TableSvr::GetGain(int tableId) const {
-  const TableLevelUnlockConfig* entry = TableConfigMgr::INSTANCE->GetUnlockInfo(tableId, GetTableLevel(tableId));
+  // A seat beyond the room's tables has no table row, and so no bonus.
+  const TableConfigMgr* tables = TableConfigMgr::INSTANCE;
+  if (tables == nullptr || tables->FindTable(tableId) == nullptr) {
+    return 0.0f;
+  }
+  const TableLevelUnlockConfig* entry = tables->GetUnlockInfo(tableId, GetTableLevel(tableId));
   return entry != nullptr ? entry->gain : 0.0f;
 }
 

@@ -26,6 +26,7 @@ class TableSvr : public AbstractSvr, public SingleInstance<TableSvr> {
   int GetMaxTableId() const { return maxTableId; }
   // The caller has taken the price.
   void UpgradeTable(int tableId);
+  // The bonus in percent of the table at its level; 0 for a table with no row or a level it does not have.
   float GetGain(int tableId) const;
   void OnLevelUp(int level);
   bool GetNeedScroll() const { return needScroll; }

@@ -67,7 +67,7 @@ class BuffTips : public Component {
   LK_COMPONENT(BuffTips)
  public:
   static constexpr int CLOSE_MS = 15000;
-  static constexpr float BELOW = 40.0f;
+  static constexpr float BELOW = 20.0f;
 
   void Bind(Binder& bind) override;
   void Show(const BuffData& buff, glm::vec2 worldPos);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/tweens.h"
+#include "engine/input/pointer_event.h"
 #include "engine/input/pointer_input.h"
 #include "engine/render/image.h"
 #include "engine/scene/binder.h"
@@ -422,7 +423,12 @@ void ConveyorTileRender::OnVerticalBeginDrag(DragPos& pos) {
   originSiblingIndex = picture.SiblingIndex();
   picture.SetParent(&DragTileParent::INSTANCE->GetNode(), true);
   picture.SetLocalScale(MergeTile::LIFT_SCALE);
-  diffWorldPos = glm::vec2(picture.WorldPosition()) - glm::vec2(pos.worldPos);
+  // The grip is taken where the finger pressed, as on the board: the drag is known to go downwards only after
+  // the finger has moved a way, and the dish catches up with it at once.
+  const glm::vec2 press =
+      pos.pointerEventData != nullptr ? pos.pointerEventData->pressPosition : glm::vec2(pos.worldPos);
+  diffWorldPos = glm::vec2(picture.WorldPosition()) - press;
+  OnVerticalDrag(pos);
 }
 
 void ConveyorTileRender::OnVerticalDrag(DragPos& pos) {

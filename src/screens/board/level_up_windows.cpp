@@ -24,7 +24,7 @@
 namespace lk {
 
 LK_REGISTER_COMPONENT(FreeLevelUpWindow);
-LK_REGISTER_WINDOW(FreeLevelUpWindow, "Prefab/Window/FreeLevelUpWindow/FreeLevelUpWindow");
+LK_REGISTER_WINDOW(FreeLevelUpWindow, "Prefab/Window/FreeLevelUpWindow/FreeLevelUpWindow", GuestPause::IGNORE);
 LK_REGISTER_COMPONENT(NormalDishLevelUpWindow);
 LK_REGISTER_WINDOW(NormalDishLevelUpWindow, "Prefab/Window/DishLevelUpWindow/NormalDishLevelUpWindow");
 LK_REGISTER_COMPONENT(SpecialDishLevelUpWindow);

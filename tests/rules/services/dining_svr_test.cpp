@@ -66,7 +66,9 @@ TEST_F(DiningSvrTest, TablesRiseToSixAndAPlayerLevelOffersTheNextStep) {
   EXPECT_EQ(tables.GetTableLevel(4), 6);
   EXPECT_EQ(raised.size(), 5u);
   EXPECT_FLOAT_EQ(tables.GetGain(4), 6.5f);
-  EXPECT_ANY_THROW(tables.GetGain(10));  // a table the room does not have
+  for (int unknown : {0, 10, -1}) {  // tables the room does not have
+    EXPECT_EQ(tables.GetGain(unknown), 0.0f) << unknown;
+  }
 
   // Level 2 is the unlock level of table 1's second step.
   EXPECT_EQ(tables.CheckFirstCanUnlock(), (std::pair<float, float>{0.0f, 0.0f}));

@@ -37,6 +37,30 @@ TEST_F(MaterialStudyTest, AListOfMaterialsIsTakenWholeOrNotAtAll) {
   EXPECT_EQ(game->materialSvr.GetOrCreateMaterialData(2).number, 0);
 }
 
+// A cost may name one material on several lines: what the lines ask of it together must be owned before any of
+// it is taken, and the advertisement's fill covers that total.
+TEST_F(MaterialStudyTest, LinesOfOneMaterialAreNeededTogether) {
+  StartGame();
+  MaterialSvr& materials = game->materialSvr;
+  materials.Increase(1, 1);
+  materials.Increase(2, 5);
+  const std::vector<MaterialConditionConfig> twice = {{1, 1}, {2, 2}, {1, 1}};
+  EXPECT_FALSE(materials.CheckMaterialConditionConfigMatch(twice));
+  EXPECT_FALSE(materials.Reduce(twice));
+  EXPECT_EQ(materials.GetOrCreateMaterialData(1).number, 1);
+  EXPECT_EQ(materials.GetOrCreateMaterialData(2).number, 5);
+
+  materials.WatchAdTakeNeedMaterial(twice);
+  EXPECT_EQ(materials.GetOrCreateMaterialData(1).number, 2);
+  EXPECT_EQ(materials.GetOrCreateMaterialData(2).number, 5);
+  EXPECT_TRUE(materials.CheckMaterialConditionConfigMatch(twice));
+  EXPECT_TRUE(materials.Reduce(twice));
+  EXPECT_EQ(materials.GetOrCreateMaterialData(1).number, 0);
+  EXPECT_EQ(materials.GetOrCreateMaterialData(2).number, 3);
+  EXPECT_FALSE(materials.Reduce(twice));
+  EXPECT_EQ(materials.GetOrCreateMaterialData(1).number, 0);
+}
+
 TEST_F(MaterialStudyTest, AStudyBoughtWithCoinsEnlargesTheNextHarvestAlsoAfterARestart) {
   StartGame();
   PlaceDish(0, 1, 3, 10);

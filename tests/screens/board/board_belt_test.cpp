@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "engine/input/pointer_input.h"
 #include "rules/records/model/tile_data.h"
@@ -93,6 +97,49 @@ TEST_F(BoardBeltTest, TheBeltOpensAtLevelSevenTakesAProducingDishAndGivesItBackT
   LiftOffBelt("belt0", "tile1");
   EXPECT_EQ(Tile(1).dishData, twin);
   EXPECT_EQ(twin->level, 3);
+  EXPECT_EQ(Belt(0).state, TileStateEnum::UNLOCK);
+}
+
+// A belt dish stays under the finger from the press on, as a board dish does, however far the finger went before
+// the drag was known to go downwards, and lands on the tile where the finger lets it go.
+TEST_F(BoardBeltTest, ABeltDishStaysUnderTheFingerFromThePressAndLandsWhereItIsDropped) {
+  Start();
+  auto dish = Put(1, 0, 2);
+  ReachLevel(ConveyorTileMgr::UNLOCK_LEVEL);
+  Tap("unlockButtonTransform");
+  driver->Drag(driver->PointOf("tile1"), driver->PointOf("belt0"), 0.3);
+  Wait(0.3);
+  ASSERT_EQ(Belt(0).dishData, dish);
+  Node* picture = driver->Find("belt0/dishImg");
+  ASSERT_NE(picture, nullptr);
+
+  const glm::vec2 press = driver->PointOf("belt0") + glm::vec2(14.0f, 9.0f);
+  const glm::vec2 grip = glm::vec2(picture->WorldPosition()) - press;
+  // Let go a little above the middle of a free tile of the second row, so that a dish lagging behind the finger
+  // would fall on the free tile above it.
+  MergeTileMgr::INSTANCE->FindTileById(9)->UpdateDataRefresh(TileStateEnum::UNLOCK, nullptr);
+  const glm::vec2 drop = driver->PointOf("tile9") + glm::vec2(0.0f, 40.0f);
+  PointerInput& input = engine->Input();
+  input.Move(press);
+  input.Press(press);
+  Wait(0.05);
+  // A quick first move, then on downwards off the belt and across to the tile.
+  const glm::vec2 below = press + glm::vec2(0.0f, -100.0f);
+  std::vector<glm::vec2> path = {press + glm::vec2(0.0f, -40.0f)};
+  for (int i = 1; i <= 3; ++i) path.push_back(press + glm::vec2(0.0f, -40.0f - 20.0f * static_cast<float>(i)));
+  for (int i = 1; i <= 12; ++i) path.push_back(below + (drop - below) * (static_cast<float>(i) / 12.0f));
+  float worst = 0.0f;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    input.Move(path[i]);
+    Wait(1.0 / 60.0);
+    if (i >= 2) {  // by then the drag is known to go downwards and the dish is lifted
+      worst = std::max(worst, glm::length(glm::vec2(picture->WorldPosition()) - path[i] - grip));
+    }
+  }
+  EXPECT_LT(worst, 1.0f) << "the dish trails the finger";
+  input.Release(drop);
+  Wait(0.3);
+  EXPECT_EQ(Tile(9).dishData, dish);
   EXPECT_EQ(Belt(0).state, TileStateEnum::UNLOCK);
 }
 

@@ -305,8 +305,16 @@ TEST_F(BoardWindowsTest, TheBuffBarShowsOneIconPerBoostNamesItOnATapAndDropsItWh
   // A second start of a kind it already shows leaves one icon.
   EXPECT_EQ(BuffBar::INSTANCE->AddBuffItem(game->buffSvr.CreateBuffData(PropTypeEnum::AUTO_HARVEST, 3000)), nullptr);
 
+  // The box hangs a fifth of a unit below the middle of the icon tapped.
+  const auto expectUnder = [&](const std::string& icon) {
+    const glm::vec2 box(driver->Find("buffTips")->WorldPosition());
+    const glm::vec2 badge(driver->Find(icon)->WorldPosition());
+    EXPECT_NEAR(box.x, badge.x, 0.01f) << icon;
+    EXPECT_NEAR(box.y, badge.y - 20.0f, 0.01f) << icon;
+  };
   Tap(timed);
   ASSERT_TRUE(Open("buffTips"));
+  expectUnder(timed);
   EXPECT_EQ(Text("nameText"), LocalizationMgr::INSTANCE.GetLocalizationText("prop_5_name") + ":");
   EXPECT_EQ(Text("timeText").substr(0, 6), "00:00:");
   Shot("buff_tips.png");
@@ -315,6 +323,7 @@ TEST_F(BoardWindowsTest, TheBuffBarShowsOneIconPerBoostNamesItOnATapAndDropsItWh
 
   Tap(permanent);
   EXPECT_EQ(Text("timeText"), "永久");
+  expectUnder(permanent);
   Tap(timed);
   EXPECT_TRUE(Open("buffTips"));
   Wait(3.5);

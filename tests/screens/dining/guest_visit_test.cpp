@@ -3,8 +3,10 @@
 #include "engine/input/collider.h"
 #include "rules/events/person_event.h"
 #include "screens/dining/characters/waiter.h"
+#include "screens/dining/dining_ports.h"
 #include "screens/dining/orders/guest_demand_ui.h"
 #include "screens/dining/orders/guest_settle_ui.h"
+#include "screens/shop/offers/guest_free_window.h"
 #include "tests/screens/dining/dining_fixture.h"
 
 namespace lk::test {
@@ -12,6 +14,11 @@ namespace {
 
 class GuestVisitTest : public DiningFixture {
  protected:
+  void TearDown() override {
+    DiningPorts::shouldShowAdButton = nullptr;
+    DiningPorts::isInHardTutorial = nullptr;
+    DiningFixture::TearDown();
+  }
   // Puts into the stock whatever a guest's order asks for.
   void Harvest(const Guest& guest) {
     for (const DemandData& line : guest.guestData.demandDataList) {
@@ -124,6 +131,31 @@ TEST_F(GuestVisitTest, HiddenGuestStillFinishesHisVisit) {
   ASSERT_NE(guest->SettleUI(), nullptr);
   EXPECT_FALSE(guest->SettleUI()->GetNode().GetComponent<Collider>()->Enabled());
   ASSERT_TRUE(RunUntil([&] { return guest->Removed(); }, 60));
+}
+
+// A room full of fuming guests offers the guest-free period, but not over a hard tutorial: the offer is spent
+// there all the same and comes again later, when the window opens for the next guest who fumes.
+TEST_F(GuestVisitTest, TheGuestFreeOfferWaitsOutAHardTutorial) {
+  Start();
+  game->userSvr.IncreaseExp(100000);
+  Frames(1);
+  ASSERT_EQ(StoreScene::INSTANCE->GetUnlockSeatCnt(), 6);
+  bool hardTutorial = true;
+  DiningPorts::shouldShowAdButton = [](const std::string&) { return true; };
+  DiningPorts::isInHardTutorial = [&hardTutorial] { return hardTutorial; };
+  Guests().guestFirstCanShow = true;
+  // Three of the six guests must fume before the offer comes.
+  ASSERT_TRUE(RunUntil([&] { return game->guestSvr.GetAngryGuestCnt() >= 3; }, 90));
+  Frames(2);
+  EXPECT_EQ(OpenWindow<GuestFreeWindow>(), nullptr);
+  EXPECT_FALSE(Guests().guestFirstCanShow) << "the offer is spent although it did not open";
+
+  hardTutorial = false;
+  Guests().guestFirstCanShow = true;
+  const int angry = game->guestSvr.GetAngryGuestCnt();
+  ASSERT_TRUE(RunUntil([&] { return game->guestSvr.GetAngryGuestCnt() > angry; }, 60));
+  Frames(2);
+  EXPECT_NE(OpenWindow<GuestFreeWindow>(), nullptr);
 }
 
 }  // namespace

@@ -38,6 +38,28 @@ TEST(OrderAmountTest, SumsLinesWithGainsAndCaps) {
 
 class OrdersTest : public DiningFixture {};
 
+// A seat's order takes its table's bonus; the seats beyond the room's nine tables have no table row and pay the
+// plain sum with the room's bonus.
+TEST_F(OrdersTest, ASeatWithoutATableRowPaysWithoutATableBonus) {
+  Start();
+  for (int i = 0; i < 5; ++i) game->tableSvr.UpgradeTable(9);
+  const float room = game->storeSceneSvr.GetCurSceneGain();
+  const float tableNine = game->tableSvr.GetGain(9);
+  ASSERT_GT(tableNine, 0.0f);
+  const std::vector<DemandData> lines = {Line(1, 10, 3), Line(2, 20, 1)};
+  const struct {
+    int seat;
+    float tableGain;
+  } cases[] = {{17, tableNine}, {18, 0.0f}, {19, 0.0f}, {41, 0.0f}, {-3, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seat);
+    GuestDemandInfo order;
+    order.demandDataList = lines;
+    order.Init(c.seat, DemandInfoFlowEnum::UNFINISHED);
+    EXPECT_EQ(order.SettleAmountValue(), GuestDemandInfo::SettleAmount(lines, room, c.tableGain));
+  }
+}
+
 // An order is covered only when every line is; its stock is taken once, and two orders for the same dish are
 // served in slot order. With nothing lacking the lack list is empty.
 TEST_F(OrdersTest, FillsOrdersInSlotOrderAndTakesStockOnce) {

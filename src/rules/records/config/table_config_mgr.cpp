@@ -27,12 +27,17 @@ const TableLevelConfig* TableConfigMgr::GetTableInfo(int tableLevel) const {
   return it != infoByLevel.end() ? it->second : nullptr;
 }
 
-const TableIdUnlockConfig& TableConfigMgr::Table(int tableId) const {
+const TableIdUnlockConfig* TableConfigMgr::FindTable(int tableId) const {
   const auto it = unlockByTableId.find(tableId);
-  if (it == unlockByTableId.end()) {
+  return it != unlockByTableId.end() ? it->second : nullptr;
+}
+
+const TableIdUnlockConfig& TableConfigMgr::Table(int tableId) const {
+  const TableIdUnlockConfig* table = FindTable(tableId);
+  if (table == nullptr) {
     throw std::out_of_range(fmt::format("unknown tableId {0}", tableId));
   }
-  return *it->second;
+  return *table;
 }
 
 const TableLevelUnlockConfig* TableConfigMgr::GetUnlockInfo(int tableId, int tableLevel) const {

@@ -19,6 +19,8 @@ class TableConfigMgr : public ConfigMgrBase, public SingleInstance<TableConfigMg
   void Init() override;
   const TableLevelConfig* GetTableInfo(int tableLevel) const;
   const std::vector<TableIdUnlockConfig>& GetTableUnlockAll() const { return tableUnlockList.Rows(); }
+  // The rows of one table, or null for a table the room does not have.
+  const TableIdUnlockConfig* FindTable(int tableId) const;
   // Level `tableLevel` of a table; null outside its levels. Throws std::out_of_range for an unknown table.
   const TableLevelUnlockConfig* GetUnlockInfo(int tableId, int tableLevel) const;
   // The highest level of the table that a player of `userLevel` may have; 0 when none. Throws for an unknown table.

@@ -306,8 +306,9 @@ void GuestMgr::AngryFullCheck() {
   if (GuestSvr::INSTANCE->GetAngryGuestCnt() < need) {
     return;
   }
+  // The offer is spent even when its window cannot open now: not over a hard tutorial, nor without a video.
   guestFirstCanShow = false;
-  if (!DiningPorts::ShouldShowAdButton("none") || WindowMgr::INSTANCE == nullptr) {
+  if (DiningPorts::IsInHardTutorial() || !DiningPorts::ShouldShowAdButton("none") || WindowMgr::INSTANCE == nullptr) {
     return;
   }
   if (auto* window = dynamic_cast<GuestFreeWindow*>(WindowMgr::INSTANCE->ShowByName("GuestFreeWindow"))) {

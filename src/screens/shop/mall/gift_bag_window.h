@@ -30,6 +30,7 @@ class GiftBagItem : public Component {
   void ShowAni(glm::vec2 start, const std::function<void()>& action, float seconds);
   void Remove();
   RewardShowEnum ShowState() const { return showState; }
+  const ItemConfig& Config() const { return config; }
 
  private:
   ItemConfig config;

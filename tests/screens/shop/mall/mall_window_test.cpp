@@ -207,6 +207,36 @@ TEST_F(MallWindowTest, BuyingTheFirstChargeBagGrantsItAndRemovesItsButtonForGood
   EXPECT_EQ(Text("firstChargePanel/priceText"), "已購買");
 }
 
+// The server may send a bag with empty entries among its items: they are no items, so the box lets out one cell
+// per real item, no coin cell in their place, and the last of them still finishes the window.
+TEST_F(MallWindowTest, EmptyEntriesOfABagFromTheServerShowNoCell) {
+  StartMall([](std::vector<ProductDTO>& list) {
+    for (ProductDTO& product : list) {
+      if (product.id != FIRST_CHARGE) continue;
+      nlohmann::json item = nlohmann::json::parse(product.itemConfig);
+      auto& bag = item["itemList"];
+      ASSERT_TRUE(bag.is_array());
+      bag.insert(bag.begin() + 2, nullptr);
+      bag.push_back(nullptr);
+      product.itemConfig = item.dump();
+    }
+  });
+  Tap("firstChargeButton");
+  Wait(0.5);
+  Tap("firstChargePanel/buyButton");
+  Wait(0.2);
+  EXPECT_EQ(Coins(), 32000);
+  Node* shown = driver->Find("GiftBagWindow");
+  ASSERT_NE(shown, nullptr);
+  auto* giftBag = shown->GetComponent<GiftBagWindow>();
+  ASSERT_EQ(giftBag->ShowItemList().size(), 6u);
+  for (const auto& cell : giftBag->ShowItemList()) {
+    EXPECT_NE(cell->Config().number, 0);
+  }
+  for (int i = 0; i < 30 * 60 && giftBag->ShowState() != RewardShowEnum::FINISHED; ++i) Wait(1.0 / 60.0);
+  EXPECT_EQ(giftBag->ShowState(), RewardShowEnum::FINISHED);
+}
+
 // Without the bag in the product list its button stays and keeps shaking; only the first-charge bag's own id
 // takes it away.
 TEST_F(MallWindowTest, TheFirstChargeButtonShakesUntilItsBagIsGranted) {

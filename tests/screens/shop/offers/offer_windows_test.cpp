@@ -3,6 +3,7 @@
 #include <string>
 
 #include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,31 @@ class OfferWindowsTest : public OffersEnv {
 TEST_F(OfferWindowsTest, EveryWindowOfTheGameBuildsFromItsTemplate) {
   StartHome();
   lk::testing::ExpectEveryRegisteredTemplateBuilds(*WindowMgr::INSTANCE, *ObjectMgr::INSTANCE);
+}
+
+// The tips, the quick offers and the news of a level or a guest let the guests go on; every other window of the
+// game holds them while it is open, and lets them go when it closes.
+TEST_F(OfferWindowsTest, OnlyTheTipsOffersAndNewsLetTheGuestsGoOn) {
+  StartHome();
+  const std::set<std::string> letGo = {
+      "WaiterTips",           "OneClickMergeWindow", "LevelTwoBuildWindow", "GuestFirstWindow", "UserLevelUpWindow",
+      "UnlockNewGuestWindow", "FreeLevelUpWindow",   "MysteriousBoxWindow", "GameToast",        "GuestDetailWindow",
+  };
+  WindowMgr& windows = *WindowMgr::INSTANCE;
+  std::set<std::string> seen;
+  for (const WindowRegistry::Entry& entry : WindowRegistry::All()) {
+    SCOPED_TRACE(entry.typeName);
+    seen.insert(entry.typeName);
+    ASSERT_FALSE(windows.IsPausing());
+    ASSERT_NE(windows.ShowByName(entry.typeName), nullptr);
+    const bool holds = letGo.count(entry.typeName) == 0;
+    EXPECT_EQ(windows.CareWindowCount(), holds ? 1U : 0U);
+    EXPECT_EQ(windows.IsPausing(), holds);
+    windows.CloseAllWindow();
+  }
+  for (const std::string& name : letGo) {
+    EXPECT_EQ(seen.count(name), 1U) << name << " is not a registered window";
+  }
 }
 
 // Each of our windows, filled as its opener fills it, shows without a missing text or picture and without text
