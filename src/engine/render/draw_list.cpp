@@ -39,25 +39,43 @@ void DrawList::Bounds::Add(const Bounds& other) {
   bottom = std::max(bottom, other.bottom);
 }
 
+void DrawList::Recording::Clear() {
+  shapes.clear();
+  vertices.clear();
+  indices.clear();
+  valid = false;
+}
+
 void DrawList::Begin(Assets& value, glm::vec2 outputOffset, float outputScale) {
   assets = &value;
   offset = outputOffset;
   scale = outputScale;
   clipped = false;
+  clipId = -1;
+  clipCount = 0;
   for (std::size_t i = 0; i < batchCount; ++i) {
     batches[i].vertices.clear();
     batches[i].indices.clear();
   }
+  keys.clear();
   batchCount = 0;
   drawCalls = 0;
   quads = 0;
+  recording = nullptr;
 }
 
 void DrawList::SetClip(const Rect* worldClip) {
-  clipped = worldClip != nullptr;
-  if (clipped) {
-    clip = *worldClip;
+  if (worldClip == nullptr) {
+    clipped = false;
+    clipId = -1;
+    return;
   }
+  // Consecutive graphics mostly share their clip; a new rectangle is a new clip.
+  if (!clipped || !(*worldClip == clip)) {
+    clip = *worldClip;
+    clipId = clipCount++;
+  }
+  clipped = true;
 }
 
 DrawList::Vertex DrawList::ToVertex(glm::vec2 world, glm::vec2 uv, std::uint32_t rgba) const {
@@ -73,49 +91,54 @@ DrawList::Vertex DrawList::ToVertex(glm::vec2 world, glm::vec2 uv, std::uint32_t
           uv.y};
 }
 
-DrawList::Bounds DrawList::BoundsOf(std::span<const glm::vec2> positions) const {
-  glm::vec2 lo = positions.front();
-  glm::vec2 hi = lo;
-  for (glm::vec2 p : positions.subspan(1)) {
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
-  }
-  // World y points up and output y down: the world's top edge is the output's top.
-  const Vertex topLeft = ToVertex({lo.x, hi.y}, {}, 0);
-  const Vertex bottomRight = ToVertex({hi.x, lo.y}, {}, 0);
-  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-}
-
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, BlendMode blend, const Bounds& shape) {
   // Walk back from the newest batch until one overlaps the shape: the shape must draw after that one. Any batch
   // of the same state passed on the way can take it, and the earliest leaves the most room for later shapes.
   std::size_t chosen = batchCount;
   const std::size_t stop = batchCount > kLookBack ? batchCount - kLookBack : 0;
   for (std::size_t i = batchCount; i-- > stop;) {
-    const Batch& batch = batches[i];
-    if (batch.texture == texture && batch.blend == blend && batch.clipped == clipped &&
-        (!clipped || batch.clip == clip)) {
+    const BatchKey& key = keys[i];
+    if (key.texture == texture && key.blend == blend && key.clip == clipId) {
       chosen = i;
     }
-    if (batch.bounds.Overlaps(shape)) {
+    if (key.bounds.Overlaps(shape)) {
       break;
     }
   }
   if (chosen < batchCount) {
-    Batch& batch = batches[chosen];
-    batch.bounds.Add(shape);
-    return batch;
+    keys[chosen].bounds.Add(shape);
+    return batches[chosen];
   }
   if (batchCount == batches.size()) {
     batches.emplace_back();
   }
+  keys.push_back({texture, clipId, blend, shape});
   Batch& batch = batches[batchCount++];
-  batch.texture = texture;
   batch.clipped = clipped;
   batch.clip = clip;
-  batch.blend = blend;
-  batch.bounds = shape;
   return batch;
+}
+
+void DrawList::AddShape(const Texture* texture, BlendMode blend, std::span<const Vertex> shape,
+                        std::span<const int> shapeIndices, bool quad) {
+  Bounds bounds{shape.front().x, shape.front().y, shape.front().x, shape.front().y};
+  for (const Vertex& v : shape.subspan(1)) {
+    bounds.Add({v.x, v.y, v.x, v.y});
+  }
+  Batch& batch = BatchFor(texture, blend, bounds);
+  const int base = static_cast<int>(batch.vertices.size());
+  batch.vertices.insert(batch.vertices.end(), shape.begin(), shape.end());
+  const std::size_t at = batch.indices.size();
+  batch.indices.insert(batch.indices.end(), shapeIndices.begin(), shapeIndices.end());
+  for (std::size_t i = at; i < batch.indices.size(); ++i) {
+    batch.indices[i] += base;
+  }
+  if (recording != nullptr) {
+    recording->shapes.push_back({texture, blend, static_cast<std::uint32_t>(shape.size()),
+                                 static_cast<std::uint32_t>(shapeIndices.size()), quad});
+    recording->vertices.insert(recording->vertices.end(), shape.begin(), shape.end());
+    recording->indices.insert(recording->indices.end(), shapeIndices.begin(), shapeIndices.end());
+  }
 }
 
 void DrawList::Quad(const Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uv)[4], Color color,
@@ -123,15 +146,11 @@ void DrawList::Quad(const Texture* texture, const glm::vec2 (&corners)[4], const
   if (texture == nullptr || color.a <= 0.0f) {
     return;
   }
-  Batch& batch = BatchFor(texture, blend, BoundsOf(corners));
-  const int base = static_cast<int>(batch.vertices.size());
+  static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
   const std::uint32_t rgba = color.ToRgba8();
-  for (int i = 0; i < 4; ++i) {
-    batch.vertices.push_back(ToVertex(corners[i], uv[i], rgba));
-  }
-  for (int i : {0, 1, 2, 0, 2, 3}) {
-    batch.indices.push_back(base + i);
-  }
+  const Vertex shape[4] = {ToVertex(corners[0], uv[0], rgba), ToVertex(corners[1], uv[1], rgba),
+                           ToVertex(corners[2], uv[2], rgba), ToVertex(corners[3], uv[3], rgba)};
+  AddShape(texture, blend, shape, kQuadIndices, true);
   ++quads;
 }
 
@@ -140,15 +159,38 @@ void DrawList::Mesh(const Texture* texture, std::span<const glm::vec2> positions
   if (texture == nullptr || color.a <= 0.0f || positions.size() != uvs.size() || positions.empty()) {
     return;
   }
-  Batch& batch = BatchFor(texture, blend, BoundsOf(positions));
-  const int base = static_cast<int>(batch.vertices.size());
   const std::uint32_t rgba = color.ToRgba8();
+  scratch.clear();
   for (std::size_t i = 0; i < positions.size(); ++i) {
-    batch.vertices.push_back(ToVertex(positions[i], uvs[i], rgba));
+    scratch.push_back(ToVertex(positions[i], uvs[i], rgba));
   }
-  for (int index : meshIndices) {
-    batch.indices.push_back(base + index);
+  AddShape(texture, blend, scratch, meshIndices, false);
+}
+
+void DrawList::Record(Recording& into) {
+  into.Clear();
+  into.offset = offset;
+  into.scale = scale;
+  into.valid = true;
+  recording = &into;
+}
+
+bool DrawList::Replay(const Recording& recorded) {
+  if (!recorded.valid || recorded.offset != offset || recorded.scale != scale) {
+    return false;
   }
+  std::size_t vertex = 0;
+  std::size_t index = 0;
+  const std::span<const Vertex> vertices(recorded.vertices);
+  const std::span<const int> indices(recorded.indices);
+  for (const Recording::Shape& shape : recorded.shapes) {
+    AddShape(shape.texture, shape.blend, vertices.subspan(vertex, shape.vertexCount),
+             indices.subspan(index, shape.indexCount), shape.quad);
+    vertex += shape.vertexCount;
+    index += shape.indexCount;
+    if (shape.quad) ++quads;
+  }
+  return true;
 }
 
 void DrawList::Flush(SDL_Renderer* renderer) {
@@ -168,14 +210,15 @@ void DrawList::Flush(SDL_Renderer* renderer) {
     } else {
       SDL_RenderSetClipRect(renderer, nullptr);
     }
-    SDL_Texture* texture = batch.texture->Get();
-    if (batch.blend == BlendMode::ADD) {
+    const BatchKey& key = keys[i];
+    SDL_Texture* texture = key.texture->Get();
+    if (key.blend == BlendMode::ADD) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
     }
     SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
                        static_cast<int>(batch.indices.size()));
-    if (batch.blend == BlendMode::ADD) {
+    if (key.blend == BlendMode::ADD) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     ++drawCalls;

@@ -48,9 +48,13 @@ void Image::SetSprite(std::string_view name) {
   }
   spriteName = std::string(name);
   sprite = nullptr;
+  MarkChanged();
 }
 
-void Image::SetFillAmount(float value) { fillAmount = std::clamp(value, 0.0f, 1.0f); }
+void Image::SetFillAmount(float value) {
+  fillAmount = std::clamp(value, 0.0f, 1.0f);
+  MarkChanged();
+}
 
 void Image::SetNativeSize() {
   if (spriteName.empty()) {
@@ -60,11 +64,13 @@ void Image::SetNativeSize() {
 }
 
 void Image::Flash(float duration) {
+  MarkChanged();
   flashDuration = duration;
   flashStart = Engine::Get().GetClocks().GameTime();
 }
 
 void Image::SetFlash(float duration, float passTime) {
+  MarkChanged();
   flashDuration = duration;
   flashPassTime = passTime;
   flashStart = -1.0;
@@ -113,7 +119,15 @@ void Image::Draw(DrawList& list, float alpha) {
       DrawSimple(list, texture, current, c, blend);
     }
   };
-  drawWith(tint, BlendMode::NORMAL);
+  // The flash changes every frame and is drawn anew; the picture under it is kept.
+  if (Changed() || texture != drawnTexture || alpha != drawnAlpha || !list.Replay(drawn)) {
+    TakeChanges();
+    drawnTexture = texture;
+    drawnAlpha = alpha;
+    list.Record(drawn);
+    drawWith(tint, BlendMode::NORMAL);
+    list.StopRecording();
+  }
   const float flash = FlashIntensity();
   if (flash > 0.0f) {
     drawWith(Color{flash, flash, flash, tint.a}, BlendMode::ADD);
@@ -246,6 +260,7 @@ void Image::Bind(Binder& bind) {
   bind.Field(
       "fill", fillMethod,
       {{"horizontal", FillMethod::HORIZONTAL}, {"vertical", FillMethod::VERTICAL}, {"radial", FillMethod::RADIAL}});
+  MarkChanged();
   if (bind.Field("fill-amount", fillAmount)) {
     SetFillAmount(fillAmount);
   }
