@@ -40,7 +40,7 @@ void DrawList::Bounds::Add(const Bounds& other) {
 }
 
 void DrawList::Recording::Clear() {
-  shapes.clear();
+  runs.clear();
   vertices.clear();
   indices.clear();
   valid = false;
@@ -134,10 +134,20 @@ void DrawList::AddShape(const Texture* texture, BlendMode blend, std::span<const
     batch.indices[i] += base;
   }
   if (recording != nullptr) {
-    recording->shapes.push_back({texture, blend, static_cast<std::uint32_t>(shape.size()),
-                                 static_cast<std::uint32_t>(shapeIndices.size()), quad});
+    auto& runs = recording->runs;
+    if (runs.empty() || runs.back().texture != texture || runs.back().blend != blend) {
+      runs.push_back({texture, blend, bounds, 0, 0, 0});
+    }
+    Recording::Run& run = runs.back();
+    run.bounds.Add(bounds);
+    const int first = static_cast<int>(run.vertexCount);
+    for (int index : shapeIndices) {
+      recording->indices.push_back(first + index);
+    }
     recording->vertices.insert(recording->vertices.end(), shape.begin(), shape.end());
-    recording->indices.insert(recording->indices.end(), shapeIndices.begin(), shapeIndices.end());
+    run.vertexCount += static_cast<std::uint32_t>(shape.size());
+    run.indexCount += static_cast<std::uint32_t>(shapeIndices.size());
+    run.quads += quad ? 1 : 0;
   }
 }
 
@@ -179,16 +189,20 @@ bool DrawList::Replay(const Recording& recorded) {
   if (!recorded.valid || recorded.offset != offset || recorded.scale != scale) {
     return false;
   }
-  std::size_t vertex = 0;
-  std::size_t index = 0;
-  const std::span<const Vertex> vertices(recorded.vertices);
-  const std::span<const int> indices(recorded.indices);
-  for (const Recording::Shape& shape : recorded.shapes) {
-    AddShape(shape.texture, shape.blend, vertices.subspan(vertex, shape.vertexCount),
-             indices.subspan(index, shape.indexCount), shape.quad);
-    vertex += shape.vertexCount;
-    index += shape.indexCount;
-    if (shape.quad) ++quads;
+  const Vertex* vertex = recorded.vertices.data();
+  const int* index = recorded.indices.data();
+  for (const Recording::Run& run : recorded.runs) {
+    Batch& batch = BatchFor(run.texture, run.blend, run.bounds);
+    const int base = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), vertex, vertex + run.vertexCount);
+    const std::size_t at = batch.indices.size();
+    batch.indices.insert(batch.indices.end(), index, index + run.indexCount);
+    for (std::size_t i = at; i < batch.indices.size(); ++i) {
+      batch.indices[i] += base;
+    }
+    vertex += run.vertexCount;
+    index += run.indexCount;
+    quads += run.quads;
   }
   return true;
 }

@@ -29,6 +29,13 @@ class DrawList {
     std::uint8_t r, g, b, a;
     float u, v;
   };
+  // The output pixels a batch may touch, from the top left.
+  struct Bounds {
+    float left, top, right, bottom;
+    bool Overlaps(const Bounds& other) const;
+    void Add(const Bounds& other);
+  };
+
   // The shapes a graphic added, in output pixels, kept so that it can add the same again next frame without
   // working them out: valid only for the output offset and scale they were made at.
   class Recording {
@@ -37,16 +44,19 @@ class DrawList {
 
    private:
     friend class DrawList;
-    struct Shape {
+    // Consecutive shapes of one texture and blending, added again as one: a batch that none of them overlaps
+    // cannot overlap their union, so the run may join a batch wherever all of its shapes could.
+    struct Run {
       const Texture* texture;
       BlendMode blend;
+      Bounds bounds;
       std::uint32_t vertexCount;
       std::uint32_t indexCount;
-      bool quad;
+      std::uint32_t quads;
     };
-    std::vector<Shape> shapes;
+    std::vector<Run> runs;
     std::vector<Vertex> vertices;
-    std::vector<int> indices;  // from each shape's first vertex
+    std::vector<int> indices;  // from each run's first vertex
     glm::vec2 offset{0.0f};
     float scale = 0.0f;
     bool valid = false;
@@ -78,12 +88,6 @@ class DrawList {
   std::size_t QuadCount() const { return quads; }
 
  private:
-  // The output pixels a batch may touch, from the top left.
-  struct Bounds {
-    float left, top, right, bottom;
-    bool Overlaps(const Bounds& other) const;
-    void Add(const Bounds& other);
-  };
   // What decides whether a shape may join a batch, kept apart from the batches' arrays so that the search
   // back through the batches reads one small block. `clip` numbers the frame's distinct clips; -1 is none.
   struct BatchKey {
