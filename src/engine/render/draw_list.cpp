@@ -53,9 +53,12 @@ void DrawList::Begin(Assets& value, glm::vec2 outputOffset, float outputScale) {
   clipped = false;
   clipId = -1;
   clipCount = 0;
-  for (std::size_t i = 0; i < batchCount; ++i) {
-    batches[i].vertices.clear();
-    batches[i].indices.clear();
+  for (Batch& batch : batches) {
+    std::swap(batch.segments, batch.lastSegments);
+    batch.segments.clear();
+    batch.same = true;
+    batch.usedVertices = 0;
+    batch.usedIndices = 0;
   }
   keys.clear();
   batchCount = 0;
@@ -125,14 +128,7 @@ void DrawList::AddShape(const Texture* texture, BlendMode blend, std::span<const
   for (const Vertex& v : shape.subspan(1)) {
     bounds.Add({v.x, v.y, v.x, v.y});
   }
-  Batch& batch = BatchFor(texture, blend, bounds);
-  const int base = static_cast<int>(batch.vertices.size());
-  batch.vertices.insert(batch.vertices.end(), shape.begin(), shape.end());
-  const std::size_t at = batch.indices.size();
-  batch.indices.insert(batch.indices.end(), shapeIndices.begin(), shapeIndices.end());
-  for (std::size_t i = at; i < batch.indices.size(); ++i) {
-    batch.indices[i] += base;
-  }
+  Append(BatchFor(texture, blend, bounds), Segment{nullptr, 0, 0}, shape, shapeIndices);
   if (recording != nullptr) {
     auto& runs = recording->runs;
     if (runs.empty() || runs.back().texture != texture || runs.back().blend != blend) {
@@ -178,7 +174,9 @@ void DrawList::Mesh(const Texture* texture, std::span<const glm::vec2> positions
 }
 
 void DrawList::Record(Recording& into) {
+  static std::uint64_t recordings = 0;
   into.Clear();
+  into.version = ++recordings;
   into.offset = offset;
   into.scale = scale;
   into.valid = true;
@@ -189,17 +187,14 @@ bool DrawList::Replay(const Recording& recorded) {
   if (!recorded.valid || recorded.offset != offset || recorded.scale != scale) {
     return false;
   }
-  const Vertex* vertex = recorded.vertices.data();
-  const int* index = recorded.indices.data();
-  for (const Recording::Run& run : recorded.runs) {
-    Batch& batch = BatchFor(run.texture, run.blend, run.bounds);
-    const int base = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), vertex, vertex + run.vertexCount);
-    const std::size_t at = batch.indices.size();
-    batch.indices.insert(batch.indices.end(), index, index + run.indexCount);
-    for (std::size_t i = at; i < batch.indices.size(); ++i) {
-      batch.indices[i] += base;
-    }
+  const std::span<const Vertex> vertices(recorded.vertices);
+  const std::span<const int> indices(recorded.indices);
+  std::size_t vertex = 0;
+  std::size_t index = 0;
+  for (std::size_t r = 0; r < recorded.runs.size(); ++r) {
+    const Recording::Run& run = recorded.runs[r];
+    Append(BatchFor(run.texture, run.blend, run.bounds), Segment{&recorded, recorded.version, r},
+           vertices.subspan(vertex, run.vertexCount), indices.subspan(index, run.indexCount));
     vertex += run.vertexCount;
     index += run.indexCount;
     quads += run.quads;
@@ -207,7 +202,50 @@ bool DrawList::Replay(const Recording& recorded) {
   return true;
 }
 
+void DrawList::Append(Batch& batch, const Segment& segment, std::span<const Vertex> shape,
+                      std::span<const int> shapeIndices) {
+  const std::size_t at = batch.segments.size();
+  batch.segments.push_back(segment);
+  if (batch.same && segment.recording != nullptr && at < batch.lastSegments.size() &&
+      batch.lastSegments[at] == segment) {
+    batch.usedVertices += shape.size();
+    batch.usedIndices += shapeIndices.size();
+    return;
+  }
+  if (batch.same) {
+    Settle(batch);
+    batch.same = false;
+  }
+  const int base = static_cast<int>(batch.vertices.size());
+  batch.vertices.insert(batch.vertices.end(), shape.begin(), shape.end());
+  const std::size_t first = batch.indices.size();
+  batch.indices.insert(batch.indices.end(), shapeIndices.begin(), shapeIndices.end());
+  for (std::size_t i = first; i < batch.indices.size(); ++i) {
+    batch.indices[i] += base;
+  }
+  batch.usedVertices = batch.vertices.size();
+  batch.usedIndices = batch.indices.size();
+}
+
+void DrawList::Settle(Batch& batch) {
+  batch.vertices.resize(batch.usedVertices);
+  batch.indices.resize(batch.usedIndices);
+}
+
 void DrawList::Flush(SDL_Renderer* renderer) {
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    Batch& batch = batches[i];
+    if (i >= batchCount) {
+      // Unused this frame: nothing of it can be told again.
+      batch.vertices.clear();
+      batch.indices.clear();
+      batch.segments.clear();
+      batch.usedVertices = 0;
+      batch.usedIndices = 0;
+    } else if (batch.same) {
+      Settle(batch);
+    }
+  }
   for (std::size_t i = 0; i < batchCount; ++i) {
     const Batch& batch = batches[i];
     if (batch.indices.empty()) {

@@ -55,6 +55,7 @@ class DrawList {
       std::uint32_t quads;
     };
     std::vector<Run> runs;
+    std::uint64_t version = 0;  // unique to each recording made, so that a batch can tell it again
     std::vector<Vertex> vertices;
     std::vector<int> indices;  // from each run's first vertex
     glm::vec2 offset{0.0f};
@@ -96,18 +97,36 @@ class DrawList {
     BlendMode blend;
     Bounds bounds;
   };
+  // What a batch was given, in order: a run of a recording, or shapes worked out this frame (no recording).
+  struct Segment {
+    const Recording* recording;
+    std::uint64_t version;
+    std::size_t run;
+    bool operator==(const Segment&) const = default;
+  };
   // Batches keep their arrays from frame to frame, so that a frame allocates nothing once they are large enough.
+  // A batch given the same recorded runs in the same order as in the last frame already holds their vertices,
+  // so they are not copied again: `same` holds while that is so, and `used` counts what this frame has given.
   struct Batch {
     bool clipped = false;
     Rect clip;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    std::vector<Segment> segments;
+    std::vector<Segment> lastSegments;
+    bool same = true;
+    std::size_t usedVertices = 0;
+    std::size_t usedIndices = 0;
   };
 
   Batch& BatchFor(const Texture* texture, BlendMode blend, const Bounds& shape);
   // Adds one shape: vertices in output pixels, indices from its first vertex.
   void AddShape(const Texture* texture, BlendMode blend, std::span<const Vertex> shape, std::span<const int> indices,
                 bool quad);
+  // Appends vertices and indices (from the first of these vertices) to a batch, unless it holds them already.
+  void Append(Batch& batch, const Segment& segment, std::span<const Vertex> vertices, std::span<const int> indices);
+  // Drops what a batch held from the last frame beyond what this frame gave it.
+  static void Settle(Batch& batch);
   Vertex ToVertex(glm::vec2 world, glm::vec2 uv, std::uint32_t rgba) const;
 
   Assets* assets = nullptr;
