@@ -63,6 +63,7 @@ bool Armature::SetArmature(std::string_view name) {
     slotAttachment.push_back(slot.attachment);
     slotHidden.push_back(slot.attachment.empty());
   }
+  slotDrawing.assign(data->slots.size(), SlotDrawing{});
   world.assign(data->bones.size(), glm::mat3(1.0f));
   return true;
 }
@@ -139,7 +140,10 @@ void Armature::ApplySlots(const SkeletonData::Clip& clip, float at) {
     for (const auto& key : track.attachments) {
       if (key.time > at + 1e-6f) break;
       slotHidden[slot] = !key.name.has_value();
-      if (key.name) slotAttachment[slot] = *key.name;
+      if (key.name && slotAttachment[slot] != *key.name) {
+        slotAttachment[slot] = *key.name;
+        slotDrawing[slot].resolved = false;
+      }
     }
     if (!track.colors.empty()) {
       float c[4];
@@ -215,17 +219,28 @@ void Armature::Draw(DrawList& list, float alpha) {
     world[i] = (parent < 0 ? root : world[static_cast<std::size_t>(parent)]) * local;
   }
   Assets& assets = list.GetAssets();
+  if (drawingAssets != &assets) {
+    drawingAssets = &assets;
+    for (SlotDrawing& slot : slotDrawing) slot.resolved = false;
+  }
   for (std::size_t s = 0; s < data->slots.size(); ++s) {
     if (slotHidden[s]) continue;
-    const SkeletonData::Attachment* attachment = data->FindAttachment(static_cast<int>(s), slotAttachment[s]);
-    if (attachment == nullptr || attachment->sprite.empty()) continue;
-    glm::mat3 local = glm::translate(glm::mat3(1.0f), glm::vec2(attachment->x, attachment->y));
-    local = glm::rotate(local, glm::radians(attachment->rotation));
-    local = glm::scale(local, glm::vec2(attachment->scaleX, attachment->scaleY));
+    SlotDrawing& drawing = slotDrawing[s];
+    if (!drawing.resolved) {
+      drawing = SlotDrawing{true, nullptr, glm::mat3(1.0f)};
+      const SkeletonData::Attachment* attachment = data->FindAttachment(static_cast<int>(s), slotAttachment[s]);
+      if (attachment != nullptr && !attachment->sprite.empty()) {
+        drawing.sprite = &assets.GetSprite(attachment->sprite);
+        drawing.local = glm::translate(glm::mat3(1.0f), glm::vec2(attachment->x, attachment->y));
+        drawing.local = glm::rotate(drawing.local, glm::radians(attachment->rotation));
+        drawing.local = glm::scale(drawing.local, glm::vec2(attachment->scaleX, attachment->scaleY));
+      }
+    }
+    if (drawing.sprite == nullptr) continue;
     Color tint = color * slotColor[s];
     tint.a *= alpha;
-    SpriteDrawing::Draw(list, assets.GetSprite(attachment->sprite),
-                        world[static_cast<std::size_t>(data->slots[s].bone)] * local, tint);
+    SpriteDrawing::Draw(list, *drawing.sprite, world[static_cast<std::size_t>(data->slots[s].bone)] * drawing.local,
+                        tint);
   }
 }
 

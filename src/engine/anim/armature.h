@@ -13,6 +13,9 @@
 
 namespace lk {
 
+class Assets;
+struct Sprite;
+
 struct Sprite;
 
 // A skeleton on a node: it plays the armature's named clips and draws the pictures on its slots. A clip plays
@@ -83,6 +86,14 @@ class Armature : public Graphic {
   std::vector<Pose> fadeFrom;
   std::vector<glm::mat3> world;
   std::vector<std::string> slotAttachment;
+  // What each slot's attachment draws, looked up when the attachment changes rather than every frame.
+  struct SlotDrawing {
+    bool resolved = false;
+    const Sprite* sprite = nullptr;  // none: the slot shows nothing
+    glm::mat3 local{1.0f};
+  };
+  std::vector<SlotDrawing> slotDrawing;
+  const Assets* drawingAssets = nullptr;
   std::vector<bool> slotHidden;
   std::vector<Color> slotColor;
 };

@@ -39,25 +39,46 @@ void DrawList::Bounds::Add(const Bounds& other) {
   bottom = std::max(bottom, other.bottom);
 }
 
+void DrawList::Recording::Clear() {
+  runs.clear();
+  vertices.clear();
+  indices.clear();
+  valid = false;
+}
+
 void DrawList::Begin(Assets& value, glm::vec2 outputOffset, float outputScale) {
   assets = &value;
   offset = outputOffset;
   scale = outputScale;
   clipped = false;
-  for (std::size_t i = 0; i < batchCount; ++i) {
-    batches[i].vertices.clear();
-    batches[i].indices.clear();
+  clipId = -1;
+  clipCount = 0;
+  for (Batch& batch : batches) {
+    std::swap(batch.segments, batch.lastSegments);
+    batch.segments.clear();
+    batch.same = true;
+    batch.usedVertices = 0;
+    batch.usedIndices = 0;
   }
+  keys.clear();
   batchCount = 0;
   drawCalls = 0;
   quads = 0;
+  recording = nullptr;
 }
 
 void DrawList::SetClip(const Rect* worldClip) {
-  clipped = worldClip != nullptr;
-  if (clipped) {
-    clip = *worldClip;
+  if (worldClip == nullptr) {
+    clipped = false;
+    clipId = -1;
+    return;
   }
+  // Consecutive graphics mostly share their clip; a new rectangle is a new clip.
+  if (!clipped || !(*worldClip == clip)) {
+    clip = *worldClip;
+    clipId = clipCount++;
+  }
+  clipped = true;
 }
 
 DrawList::Vertex DrawList::ToVertex(glm::vec2 world, glm::vec2 uv, std::uint32_t rgba) const {
@@ -73,49 +94,57 @@ DrawList::Vertex DrawList::ToVertex(glm::vec2 world, glm::vec2 uv, std::uint32_t
           uv.y};
 }
 
-DrawList::Bounds DrawList::BoundsOf(std::span<const glm::vec2> positions) const {
-  glm::vec2 lo = positions.front();
-  glm::vec2 hi = lo;
-  for (glm::vec2 p : positions.subspan(1)) {
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
-  }
-  // World y points up and output y down: the world's top edge is the output's top.
-  const Vertex topLeft = ToVertex({lo.x, hi.y}, {}, 0);
-  const Vertex bottomRight = ToVertex({hi.x, lo.y}, {}, 0);
-  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-}
-
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, BlendMode blend, const Bounds& shape) {
   // Walk back from the newest batch until one overlaps the shape: the shape must draw after that one. Any batch
   // of the same state passed on the way can take it, and the earliest leaves the most room for later shapes.
   std::size_t chosen = batchCount;
   const std::size_t stop = batchCount > kLookBack ? batchCount - kLookBack : 0;
   for (std::size_t i = batchCount; i-- > stop;) {
-    const Batch& batch = batches[i];
-    if (batch.texture == texture && batch.blend == blend && batch.clipped == clipped &&
-        (!clipped || batch.clip == clip)) {
+    const BatchKey& key = keys[i];
+    if (key.texture == texture && key.blend == blend && key.clip == clipId) {
       chosen = i;
     }
-    if (batch.bounds.Overlaps(shape)) {
+    if (key.bounds.Overlaps(shape)) {
       break;
     }
   }
   if (chosen < batchCount) {
-    Batch& batch = batches[chosen];
-    batch.bounds.Add(shape);
-    return batch;
+    keys[chosen].bounds.Add(shape);
+    return batches[chosen];
   }
   if (batchCount == batches.size()) {
     batches.emplace_back();
   }
+  keys.push_back({texture, clipId, blend, shape});
   Batch& batch = batches[batchCount++];
-  batch.texture = texture;
   batch.clipped = clipped;
   batch.clip = clip;
-  batch.blend = blend;
-  batch.bounds = shape;
   return batch;
+}
+
+void DrawList::AddShape(const Texture* texture, BlendMode blend, std::span<const Vertex> shape,
+                        std::span<const int> shapeIndices, bool quad) {
+  Bounds bounds{shape.front().x, shape.front().y, shape.front().x, shape.front().y};
+  for (const Vertex& v : shape.subspan(1)) {
+    bounds.Add({v.x, v.y, v.x, v.y});
+  }
+  Append(BatchFor(texture, blend, bounds), Segment{nullptr, 0, 0}, shape, shapeIndices);
+  if (recording != nullptr) {
+    auto& runs = recording->runs;
+    if (runs.empty() || runs.back().texture != texture || runs.back().blend != blend) {
+      runs.push_back({texture, blend, bounds, 0, 0, 0});
+    }
+    Recording::Run& run = runs.back();
+    run.bounds.Add(bounds);
+    const int first = static_cast<int>(run.vertexCount);
+    for (int index : shapeIndices) {
+      recording->indices.push_back(first + index);
+    }
+    recording->vertices.insert(recording->vertices.end(), shape.begin(), shape.end());
+    run.vertexCount += static_cast<std::uint32_t>(shape.size());
+    run.indexCount += static_cast<std::uint32_t>(shapeIndices.size());
+    run.quads += quad ? 1 : 0;
+  }
 }
 
 void DrawList::Quad(const Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uv)[4], Color color,
@@ -123,15 +152,11 @@ void DrawList::Quad(const Texture* texture, const glm::vec2 (&corners)[4], const
   if (texture == nullptr || color.a <= 0.0f) {
     return;
   }
-  Batch& batch = BatchFor(texture, blend, BoundsOf(corners));
-  const int base = static_cast<int>(batch.vertices.size());
+  static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
   const std::uint32_t rgba = color.ToRgba8();
-  for (int i = 0; i < 4; ++i) {
-    batch.vertices.push_back(ToVertex(corners[i], uv[i], rgba));
-  }
-  for (int i : {0, 1, 2, 0, 2, 3}) {
-    batch.indices.push_back(base + i);
-  }
+  const Vertex shape[4] = {ToVertex(corners[0], uv[0], rgba), ToVertex(corners[1], uv[1], rgba),
+                           ToVertex(corners[2], uv[2], rgba), ToVertex(corners[3], uv[3], rgba)};
+  AddShape(texture, blend, shape, kQuadIndices, true);
   ++quads;
 }
 
@@ -140,15 +165,71 @@ void DrawList::Mesh(const Texture* texture, std::span<const glm::vec2> positions
   if (texture == nullptr || color.a <= 0.0f || positions.size() != uvs.size() || positions.empty()) {
     return;
   }
-  Batch& batch = BatchFor(texture, blend, BoundsOf(positions));
-  const int base = static_cast<int>(batch.vertices.size());
   const std::uint32_t rgba = color.ToRgba8();
+  scratch.clear();
   for (std::size_t i = 0; i < positions.size(); ++i) {
-    batch.vertices.push_back(ToVertex(positions[i], uvs[i], rgba));
+    scratch.push_back(ToVertex(positions[i], uvs[i], rgba));
   }
-  for (int index : meshIndices) {
-    batch.indices.push_back(base + index);
+  AddShape(texture, blend, scratch, meshIndices, false);
+}
+
+void DrawList::Record(Recording& into) {
+  static std::uint64_t recordings = 0;
+  into.Clear();
+  into.version = ++recordings;
+  into.offset = offset;
+  into.scale = scale;
+  into.valid = true;
+  recording = &into;
+}
+
+bool DrawList::Replay(const Recording& recorded) {
+  if (!recorded.valid || recorded.offset != offset || recorded.scale != scale) {
+    return false;
   }
+  const std::span<const Vertex> vertices(recorded.vertices);
+  const std::span<const int> indices(recorded.indices);
+  std::size_t vertex = 0;
+  std::size_t index = 0;
+  for (std::size_t r = 0; r < recorded.runs.size(); ++r) {
+    const Recording::Run& run = recorded.runs[r];
+    Append(BatchFor(run.texture, run.blend, run.bounds), Segment{&recorded, recorded.version, r},
+           vertices.subspan(vertex, run.vertexCount), indices.subspan(index, run.indexCount));
+    vertex += run.vertexCount;
+    index += run.indexCount;
+    quads += run.quads;
+  }
+  return true;
+}
+
+void DrawList::Append(Batch& batch, const Segment& segment, std::span<const Vertex> shape,
+                      std::span<const int> shapeIndices) {
+  const std::size_t at = batch.segments.size();
+  batch.segments.push_back(segment);
+  if (batch.same && segment.recording != nullptr && at < batch.lastSegments.size() &&
+      batch.lastSegments[at] == segment) {
+    batch.usedVertices += shape.size();
+    batch.usedIndices += shapeIndices.size();
+    return;
+  }
+  if (batch.same) {
+    Settle(batch);
+    batch.same = false;
+  }
+  const int base = static_cast<int>(batch.vertices.size());
+  batch.vertices.insert(batch.vertices.end(), shape.begin(), shape.end());
+  const std::size_t first = batch.indices.size();
+  batch.indices.insert(batch.indices.end(), shapeIndices.begin(), shapeIndices.end());
+  for (std::size_t i = first; i < batch.indices.size(); ++i) {
+    batch.indices[i] += base;
+  }
+  batch.usedVertices = batch.vertices.size();
+  batch.usedIndices = batch.indices.size();
+}
+
+void DrawList::Settle(Batch& batch) {
+  batch.vertices.resize(batch.usedVertices);
+  batch.indices.resize(batch.usedIndices);
 }
 
 void DrawList::Flush(SDL_Renderer* renderer) {
@@ -157,6 +238,19 @@ void DrawList::Flush(SDL_Renderer* renderer) {
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer, &viewport);
   const SDL_Rect whole{0, 0, viewport.w, viewport.h};
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    Batch& batch = batches[i];
+    if (i >= batchCount) {
+      // Unused this frame: nothing of it can be told again.
+      batch.vertices.clear();
+      batch.indices.clear();
+      batch.segments.clear();
+      batch.usedVertices = 0;
+      batch.usedIndices = 0;
+    } else if (batch.same) {
+      Settle(batch);
+    }
+  }
   for (std::size_t i = 0; i < batchCount; ++i) {
     const Batch& batch = batches[i];
     if (batch.indices.empty()) {
@@ -176,14 +270,15 @@ void DrawList::Flush(SDL_Renderer* renderer) {
       }
     }
     SDL_RenderSetClipRect(renderer, &rect);
-    SDL_Texture* texture = batch.texture->Get();
-    if (batch.blend == BlendMode::ADD) {
+    const BatchKey& key = keys[i];
+    SDL_Texture* texture = key.texture->Get();
+    if (key.blend == BlendMode::ADD) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
     }
     SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
                        static_cast<int>(batch.indices.size()));
-    if (batch.blend == BlendMode::ADD) {
+    if (key.blend == BlendMode::ADD) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     ++drawCalls;

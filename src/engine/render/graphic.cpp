@@ -10,7 +10,14 @@ bool Graphic::Hit(glm::vec2 worldPoint) const {
   return node.LocalRect().Contains(node.WorldToLocal(worldPoint));
 }
 
+void Graphic::TakeChanges() {
+  GetNode().WorldMatrix();
+  changed = false;
+  ClearMoved();
+}
+
 void Graphic::Bind(Binder& bind) {
+  MarkChanged();
   bind.Field("color", color);
   float alpha = color.a;
   if (bind.Field("color-alpha", alpha)) color.a = alpha;

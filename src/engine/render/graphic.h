@@ -18,9 +18,15 @@ class Graphic : public Component {
   Graphic() { MarkGraphic(); }
 
   Color GetColor() const { return color; }
-  void SetColor(Color value) { color = value; }
+  void SetColor(Color value) {
+    color = value;
+    MarkChanged();
+  }
   // The alpha of the colour alone (0 to 1), keeping its red, green and blue.
-  void SetColorAlpha(float alpha) { color.a = alpha; }
+  void SetColorAlpha(float alpha) {
+    color.a = alpha;
+    MarkChanged();
+  }
   bool RaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool value) { raycastTarget = value; }
 
@@ -40,8 +46,18 @@ class Graphic : public Component {
  protected:
   explicit Graphic(bool raycastByDefault) : raycastTarget(raycastByDefault) { MarkGraphic(); }
 
+  // A graphic may keep the shapes it drew and add them again while nothing they depend on changed: its
+  // node's place and size, its colour, and what a subclass marks with MarkChanged.
+  void MarkChanged() { changed = true; }
+  bool Changed() const { return changed || Moved(); }
+  // Called when the shapes are worked out anew: clears Changed() and brings the node's matrix up to date.
+  void TakeChanges();
+
   Color color = Color::White();
   bool raycastTarget = true;
+
+ private:
+  bool changed = true;
 };
 
 }  // namespace lk

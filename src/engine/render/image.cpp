@@ -100,9 +100,13 @@ void Image::SetSprite(std::string_view name) {
   }
   spriteName = std::string(name);
   sprite = nullptr;
+  MarkChanged();
 }
 
-void Image::SetFillAmount(float value) { fillAmount = std::clamp(value, 0.0f, 1.0f); }
+void Image::SetFillAmount(float value) {
+  fillAmount = std::clamp(value, 0.0f, 1.0f);
+  MarkChanged();
+}
 
 void Image::SetNativeSize() {
   if (spriteName.empty()) {
@@ -112,11 +116,13 @@ void Image::SetNativeSize() {
 }
 
 void Image::Flash(float duration) {
+  MarkChanged();
   flashDuration = duration;
   flashStart = Engine::Get().GetClocks().GameTime();
 }
 
 void Image::SetFlash(float duration, float passTime) {
+  MarkChanged();
   flashDuration = duration;
   flashPassTime = passTime;
   flashStart = -1.0;
@@ -165,7 +171,15 @@ void Image::Draw(DrawList& list, float alpha) {
       DrawSimple(list, texture, current, c, blend);
     }
   };
-  drawWith(tint, BlendMode::NORMAL);
+  // The flash changes every frame and is drawn anew; the picture under it is kept.
+  if (Changed() || texture != drawnTexture || alpha != drawnAlpha || !list.Replay(drawn)) {
+    TakeChanges();
+    drawnTexture = texture;
+    drawnAlpha = alpha;
+    list.Record(drawn);
+    drawWith(tint, BlendMode::NORMAL);
+    list.StopRecording();
+  }
   const float flash = FlashIntensity();
   if (flash > 0.0f) {
     drawWith(Color{flash, flash, flash, tint.a}, BlendMode::ADD);
@@ -351,6 +365,7 @@ void Image::Bind(Binder& bind) {
   bind.Field(
       "fill", fillMethod,
       {{"horizontal", FillMethod::HORIZONTAL}, {"vertical", FillMethod::VERTICAL}, {"radial", FillMethod::RADIAL}});
+  MarkChanged();
   if (bind.Field("fill-amount", fillAmount)) {
     SetFillAmount(fillAmount);
   }

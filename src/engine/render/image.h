@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/render/blend_mode.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
 
 namespace lk {
@@ -25,14 +26,23 @@ class Image : public Graphic {
   // A sprite by resource path; an empty name draws a plain rectangle.
   void SetSprite(std::string_view name);
   const std::string& SpriteName() const { return spriteName; }
-  void SetType(Type value) { type = value; }
+  void SetType(Type value) {
+    type = value;
+    MarkChanged();
+  }
   Type GetType() const { return type; }
-  void SetFillMethod(FillMethod value) { fillMethod = value; }
+  void SetFillMethod(FillMethod value) {
+    fillMethod = value;
+    MarkChanged();
+  }
   // 0 to 1. Horizontal fills from the left (or the right with fill origin 1), vertical from the bottom (or the
   // top), radial clockwise from the top.
   void SetFillAmount(float value);
   float FillAmount() const { return fillAmount; }
-  void SetFillOrigin(int value) { fillOrigin = value; }
+  void SetFillOrigin(int value) {
+    fillOrigin = value;
+    MarkChanged();
+  }
   // Sizes the node to the sprite's own size.
   void SetNativeSize();
   // Starts a flash of this many seconds of game time.
@@ -65,6 +75,10 @@ class Image : public Graphic {
   float flashDuration = -1.0f;
   float flashPassTime = 0.0f;
   double flashStart = -1.0;
+  // The picture as last drawn, added again while nothing it depends on changed.
+  DrawList::Recording drawn;
+  const Texture* drawnTexture = nullptr;
+  float drawnAlpha = -1.0f;
 };
 
 }  // namespace lk

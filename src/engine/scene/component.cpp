@@ -20,6 +20,7 @@ void Component::SetEnabled(bool value) {
     return;
   }
   enabled = value;
+  World::DrawOrderChanged();
   World* world = node != nullptr ? node->GetWorld() : nullptr;
   if (world == nullptr || !node->ActiveInHierarchy() || !awoken) {
     return;

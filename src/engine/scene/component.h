@@ -73,12 +73,18 @@ class Component : public Object {
   bool pendingStart = false;
   bool isGraphic = false;
   bool isMask = false;
+  bool moved = true;  // see Moved()
   int updateSlots[3] = {-1, -1, -1};
 
  protected:
   // Set by the drawing base classes, so the draw pass needs no type test.
   void MarkGraphic() { isGraphic = true; }
   void MarkMask() { isMask = true; }
+  // True from the moment the node's place, size or shape in the world may have changed (it or a parent moved,
+  // turned, scaled, was resized or re-anchored, or it changed parents) until ClearMoved. Clear it only with the
+  // node's world matrix up to date, so that the next change marks it again.
+  bool Moved() const { return moved; }
+  void ClearMoved() { moved = false; }
 
  public:
   bool IsGraphic() const { return isGraphic; }

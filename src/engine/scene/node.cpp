@@ -182,6 +182,7 @@ void Node::UpdateActivity(bool parentActive) {
     return;
   }
   activeInHierarchy = now;
+  World::DrawOrderChanged();
   // Components may be added while waking; those wake in their own AddComponent call.
   const std::size_t count = components.size();
   for (std::size_t i = 0; i < count && i < components.size(); ++i) {
@@ -209,6 +210,7 @@ void Node::Destroy() {
     world->QueueDestroy(*this);
   }
   destroyQueued = true;
+  World::DrawOrderChanged();
 }
 
 void Node::KeepOnSceneLoad() {
@@ -222,6 +224,7 @@ void Node::KeepOnSceneLoad() {
 
 void Node::SetWorldRecursive(World* newWorld) {
   world = newWorld;
+  World::DrawOrderChanged();
   for (const auto& child : children) {
     child->SetWorldRecursive(newWorld);
   }
@@ -259,6 +262,9 @@ void Node::MarkTransformDirty() const {
     return;
   }
   worldDirty = true;
+  for (const auto& component : components) {
+    component->moved = true;
+  }
   for (const auto& child : children) {
     child->MarkTransformDirty();
   }
@@ -373,6 +379,7 @@ void Node::RectChanged() {
 }
 
 void Node::NotifyChildrenChanged() {
+  World::DrawOrderChanged();
   for (const auto& component : components) {
     component->OnChildrenChanged();
   }
@@ -420,11 +427,15 @@ int Node::SortingOrder() const {
 }
 
 void Node::SetSorting(int layer, int order) {
+  if (layer != sortingLayer || order != sortingOrder) {
+    World::DrawOrderChanged();
+  }
   sortingLayer = layer;
   sortingOrder = order;
 }
 
 void Node::SetSortingLayer(std::string_view layerName) {
+  World::DrawOrderChanged();
   sortingLayer = SortingLayers::Find(layerName);
   if (sortingLayer < 0) {
     throw std::invalid_argument("unknown sorting layer " + std::string(layerName));
@@ -434,8 +445,19 @@ void Node::SetSortingLayer(std::string_view layerName) {
 void Node::SetSortingOrder(int order) {
   if (sortingLayer < 0) {
     sortingLayer = SortingLayer();
+    World::DrawOrderChanged();
   }
-  sortingOrder = order;
+  if (order != sortingOrder) {
+    sortingOrder = order;
+    World::DrawOrderChanged();
+  }
+}
+
+void Node::SetAlpha(float value) {
+  if (value != alpha) {
+    alpha = value;
+    World::DrawOrderChanged();
+  }
 }
 
 // -- Components --
@@ -447,6 +469,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref.node = this;
   components.push_back(std::move(component));
+  World::DrawOrderChanged();
   if (activeInHierarchy && world != nullptr) {
     world->ComponentActivated(ref);
   }
@@ -457,6 +480,7 @@ void Node::RemoveComponent(Component& component) {
   auto it = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
   if (it != components.end()) {
     components.erase(it);
+    World::DrawOrderChanged();
   }
 }
 

@@ -99,7 +99,7 @@ class Node final : public Object {
   void SetSortingLayer(std::string_view layerName);
   void SetSortingOrder(int order);
   float Alpha() const { return alpha; }
-  void SetAlpha(float value) { alpha = value; }
+  void SetAlpha(float value);
 
   // -- Components --
   template <class T, class... Args>

@@ -25,6 +25,7 @@ void CountNodes(const Node& node, std::size_t& count) {
 }  // namespace
 
 World::World() : sceneRoot(std::make_unique<Node>("Scene")), persistentRoot(std::make_unique<Node>("Persistent")) {
+  DrawOrderChanged();
   for (Node* root : {sceneRoot.get(), persistentRoot.get()}) {
     root->SetSize(kCanvasSize);
     root->SetWorldRecursive(this);
@@ -42,6 +43,7 @@ World::~World() {
   }
   sceneRoot.reset();
   persistentRoot.reset();
+  DrawOrderChanged();
 }
 
 // -- Life cycle --

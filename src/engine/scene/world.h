@@ -40,6 +40,13 @@ class World {
 
   std::size_t NodeCount() const;
 
+  // A stamp that moves on with every change that can alter what is drawn and in which order, in any world:
+  // nodes added, removed, moved in the tree, shown, hidden, re-sorted or faded, and components added, removed,
+  // enabled or disabled. The draw order is collected again only when its stamp is old. One stamp serves every
+  // world and it never goes back, so that a world made where another was can never match an old order.
+  static std::uint64_t DrawOrderStamp() { return drawOrderStamp; }
+  static void DrawOrderChanged() { ++drawOrderStamp; }
+
  private:
   friend class Node;
   friend class Component;
@@ -63,6 +70,7 @@ class World {
   std::vector<Handle<Node>> destroyNodes;
   std::vector<Handle<Component>> destroyComponents;
   std::function<void(Node&)> pendingLoad;
+  inline static std::uint64_t drawOrderStamp = 1;
 };
 
 }  // namespace lk

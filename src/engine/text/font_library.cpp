@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 
@@ -136,11 +138,20 @@ float FontLibrary::Kerning(int pixelSize, char32_t previous, char32_t c) {
 }
 
 FontLibrary::Metrics FontLibrary::LineMetrics(int pixelSize) {
+  const auto index = static_cast<std::size_t>(std::max(0, pixelSize));
+  if (index < metrics.size() && metrics[index].lineHeight >= 0.0f) {
+    return metrics[index];
+  }
   TTF_Font* font = Font(pixelSize, 0);
   if (font == nullptr) {
     return {static_cast<float>(pixelSize), static_cast<float>(pixelSize)};
   }
-  return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontHeight(font))};
+  const Metrics measured{static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontHeight(font))};
+  if (index >= metrics.size()) {
+    metrics.resize(index + 1, Metrics{0.0f, -1.0f});
+  }
+  metrics[index] = measured;
+  return measured;
 }
 
 void FontLibrary::SetRenderer(SDL_Renderer* value) {
@@ -150,6 +161,7 @@ void FontLibrary::SetRenderer(SDL_Renderer* value) {
   renderer = value;
   glyphs.clear();
   pages.clear();
+  ++generation;
 }
 
 const FontLibrary::Glyph& FontLibrary::GetGlyph(int pixelSize, int outline, char32_t c) {

@@ -45,8 +45,11 @@ class FontLibrary {
   float Advance(int pixelSize, char32_t c);
   float Kerning(int pixelSize, char32_t previous, char32_t c);
   Metrics LineMetrics(int pixelSize);
-  // The glyph rasterised at a size with an outline of `outline` pixels; null texture without a renderer.
+  // The glyph rasterised at a size with an outline of `outline` pixels; null texture without a renderer. The
+  // reference stays good until the generation changes.
   const Glyph& GetGlyph(int pixelSize, int outline, char32_t c);
+  // Counts the times the glyph cache was emptied (a new renderer): what was kept from it before is gone.
+  std::uint64_t Generation() const { return generation; }
   void SetRenderer(SDL_Renderer* value);
 
  private:
@@ -63,6 +66,10 @@ class FontLibrary {
   int fontSize = 0;
   int fontOutline = 0;
   std::map<std::pair<int, char32_t>, float> advances;
+  // By pixel size; a line height below zero is one not yet measured. Setting the face's size is far dearer than
+  // a look-up, and every label asks for its metrics when drawn.
+  std::vector<Metrics> metrics;
+  std::uint64_t generation = 0;
   std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;
   std::vector<std::unique_ptr<Page>> pages;
   Glyph empty;

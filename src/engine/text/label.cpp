@@ -83,6 +83,7 @@ void Label::SetWrap(bool value) {
 void Label::SetOutline(Color value, float width) {
   outlineColor = value;
   outlineWidth = width;
+  MarkChanged();
 }
 
 void Label::SetBestFit(bool enabled, int minSize, int maxSize) {
@@ -214,6 +215,7 @@ void Label::Layout() {
     return;
   }
   dirty = false;
+  ++layoutVersion;
   layoutSize = rectSize;
   Parse();
   FontLibrary* fonts = Fonts();
@@ -280,44 +282,87 @@ bool Label::Overflowing() {
   return overflowing;
 }
 
-void Label::Draw(DrawList& list, float alpha) {
-  Layout();
-  FontLibrary* fonts = Fonts();
-  if (fonts == nullptr || glyphs.empty()) {
-    return;
-  }
-  const Node& node = GetNode();
-  const Rect rect = node.LocalRect();
-  const FontLibrary::Metrics metrics = fonts->LineMetrics(shownSize);
+void Label::BuildQuads(FontLibrary& fonts, const Rect& rect, int raster, int outlineRaster) {
+  quads.clear();
+  quadsLayout = layoutVersion;
+  quadsRaster = raster;
+  quadsOutline = outlineRaster;
+  quadsGeneration = fonts.Generation();
+  quadsRect = rect;
+  const FontLibrary::Metrics metrics = fonts.LineMetrics(shownSize);
   const float lineHeight = metrics.lineHeight * lineSpacing;
   const float totalHeight = lineHeight * static_cast<float>(lineWidths.size());
   float top = rect.Max().y;
   if (vAlign == VAlign::MIDDLE) top = rect.Center().y + totalHeight * 0.5f;
   if (vAlign == VAlign::BOTTOM) top = rect.min.y + totalHeight;
-  const float worldScale = node.WorldScale().y;
-  const int raster =
-      std::max(1, static_cast<int>(std::lround(static_cast<float>(shownSize) * list.Scale() * worldScale)));
   const float ratio = static_cast<float>(shownSize) / static_cast<float>(raster);
-  const int outlineRaster = outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth / ratio))) : 0;
   for (int pass = outlineRaster > 0 ? 0 : 1; pass < 2; ++pass) {
     for (const Glyph& g : glyphs) {
-      const FontLibrary::Glyph& glyph = fonts->GetGlyph(raster, pass == 0 ? outlineRaster : 0, g.c);
+      const FontLibrary::Glyph& glyph = fonts.GetGlyph(raster, pass == 0 ? outlineRaster : 0, g.c);
       if (glyph.texture == nullptr) continue;
       const float lineWidth = lineWidths[static_cast<std::size_t>(g.line)];
       const float left = LineLeft(rect, lineWidth);
       const float x0 = left + g.x - glyph.offset * ratio;
       const float y1 = top - lineHeight * static_cast<float>(g.line) + glyph.offset * ratio -
                        (lineHeight - metrics.lineHeight) * 0.5f;
-      const float x1 = x0 + glyph.size.x * ratio;
-      const float y0 = y1 - glyph.size.y * ratio;
-      const glm::vec2 corners[4] = {node.LocalToWorld({x0, y0}), node.LocalToWorld({x1, y0}),
-                                    node.LocalToWorld({x1, y1}), node.LocalToWorld({x0, y1})};
-      const glm::vec2 uvs[4] = {
-          {glyph.uvMin.x, glyph.uvMax.y}, glyph.uvMax, {glyph.uvMax.x, glyph.uvMin.y}, glyph.uvMin};
-      Color tint = pass == 0 ? outlineColor : (g.color == 0 ? color : palette[static_cast<std::size_t>(g.color)]);
-      tint.a *= alpha * (pass == 0 ? color.a : 1.0f);
-      list.Quad(glyph.texture, corners, uvs, tint);
+      quads.push_back({glyph.texture,
+                       {x0, y1 - glyph.size.y * ratio},
+                       {x0 + glyph.size.x * ratio, y1},
+                       glyph.uvMin,
+                       glyph.uvMax,
+                       pass == 0 ? -1 : g.color});
     }
+  }
+}
+
+void Label::Draw(DrawList& list, float alpha) {
+  FontLibrary* fonts = Fonts();
+  if (fonts == nullptr) {
+    return;
+  }
+  if (!dirty && quadsLayout == layoutVersion && quadsGeneration == fonts->Generation() && !Changed() &&
+      alpha == drawnAlpha && list.Replay(drawn)) {
+    return;
+  }
+  TakeChanges();
+  drawnAlpha = alpha;
+  list.Record(drawn);
+  DrawQuads(list, *fonts, alpha);
+  list.StopRecording();
+}
+
+void Label::DrawQuads(DrawList& list, FontLibrary& fonts, float alpha) {
+  Layout();
+  if (glyphs.empty()) {
+    return;
+  }
+  const Node& node = GetNode();
+  const Rect rect = node.LocalRect();
+  const int raster =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(shownSize) * list.Scale() * node.WorldScale().y)));
+  const float ratio = static_cast<float>(shownSize) / static_cast<float>(raster);
+  const int outlineRaster = outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth / ratio))) : 0;
+  if (quadsLayout != layoutVersion || raster != quadsRaster || outlineRaster != quadsOutline ||
+      fonts.Generation() != quadsGeneration || !(rect == quadsRect)) {
+    BuildQuads(fonts, rect, raster, outlineRaster);
+  }
+  const glm::mat3& m = node.WorldMatrix();
+  auto at = [&m](float x, float y) {
+    const glm::vec3 w = m * glm::vec3(x, y, 1.0f);
+    return glm::vec2(w.x, w.y);
+  };
+  Color outline = outlineColor;
+  outline.a *= alpha * color.a;
+  for (const GlyphQuad& q : quads) {
+    const glm::vec2 corners[4] = {at(q.min.x, q.min.y), at(q.max.x, q.min.y), at(q.max.x, q.max.y),
+                                  at(q.min.x, q.max.y)};
+    const glm::vec2 uvs[4] = {{q.uvMin.x, q.uvMax.y}, q.uvMax, {q.uvMax.x, q.uvMin.y}, q.uvMin};
+    Color tint = outline;
+    if (q.color >= 0) {
+      tint = q.color == 0 ? color : palette[static_cast<std::size_t>(q.color)];
+      tint.a *= alpha;
+    }
+    list.Quad(q.texture, corners, uvs, tint);
   }
 }
 

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/rect.h"
 
 namespace lk {
+
+class FontLibrary;
+class Texture;
 
 // A text in its node's rectangle: wrapped at the rectangle's width (Latin at spaces, Chinese, Japanese and
 // Korean between characters), aligned, optionally outlined, coloured by tags such as
@@ -60,10 +65,22 @@ class Label : public Graphic {
     char32_t c;
     int color;
   };
+  // A glyph's quad in the node's local space, kept from one frame to the next: the outline pass first, then
+  // the letters. `color` is -1 for the outline, else an index into the palette (0: the label's own colour).
+  struct GlyphQuad {
+    const Texture* texture;
+    glm::vec2 min;
+    glm::vec2 max;
+    glm::vec2 uvMin;
+    glm::vec2 uvMax;
+    int color;
+  };
 
   void Layout();
   // Where a line of this width starts, by the horizontal alignment.
   float LineLeft(const Rect& rect, float lineWidth) const;
+  void BuildQuads(FontLibrary& fonts, const Rect& rect, int raster, int outlineRaster);
+  void DrawQuads(DrawList& list, FontLibrary& fonts, float alpha);
   void Parse();
   float Wrap(int size, float width, bool record);
 
@@ -90,6 +107,18 @@ class Label : public Graphic {
   std::vector<Color> palette;
   std::vector<Glyph> glyphs;
   std::vector<float> lineWidths;
+
+  // What the quads were built for; any change of these builds them again.
+  std::vector<GlyphQuad> quads;
+  std::uint32_t layoutVersion = 0;
+  std::uint32_t quadsLayout = ~0u;
+  int quadsRaster = 0;
+  int quadsOutline = 0;
+  std::uint64_t quadsGeneration = 0;
+  Rect quadsRect;
+  // The quads as last drawn, in output pixels, added again while nothing they depend on changed.
+  DrawList::Recording drawn;
+  float drawnAlpha = -1.0f;
 };
 
 }  // namespace lk
