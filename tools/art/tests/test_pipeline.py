@@ -185,6 +185,7 @@ class BuildTest(unittest.TestCase):
         self.assertTrue(0 < left <= 10 and 0 < top <= 6 and 0 < right <= 50 and 0 < bottom <= 14, cut["trim"])
         self.assertEqual(cut["pivot"], [0.25, 0.75])  # still a point of the whole picture
         self.assertNotIn("opaque", cut)
+        self.assertNotIn("opaqueCentre", cut)  # only a nine-sliced picture has a middle of its own
         self.assertEqual((index["full"]["w"] / index["full"]["scale"], index["full"]["h"] / index["full"]["scale"], index["full"].get("opaque")), (12, 8, True))
         self.assertNotIn("trim", index["full"])
         # A nine-sliced picture keeps its margins, which its borders are measured from.
