@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ class LocalStorageUtil {
   // Whether a damaged store was replaced since Init and documents whose key begins with `prefix` may have been lost
   // with it, until ForgetLostDocuments.
   static bool HasLostDocuments(const std::string& prefix);
+  // How many times a damaged file of the store has been replaced since it opened; 0 before it is ready.
+  static std::size_t RepairCount();
   static void ForgetLostDocuments();
   // Closes the store; Init opens it again.
   static void Shutdown();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "foundation/clock/refresh_mgr.h"
 #include "foundation/events/refresh_event_holder.h"
@@ -97,6 +98,33 @@ TEST_F(ServiceTest, AFailedWriteKeepsTheMarksForTheNextTurn) {
   game->userSvr.Save();
   EXPECT_FALSE(game->userSvr.GetIsNeedToSaveData());
   EXPECT_NE(Stored("Service/user.json").find("\"coin\":2003"), std::string::npos);
+}
+
+TEST_F(ServiceTest, AFileFoundDamagedDuringPlayGetsEveryServiceWrittenAgain) {
+  StartGame();
+  game->userSvr.IncreaseCoin(1);
+  game->commonSvr.SetHasPraise();
+  ASSERT_TRUE(game->mainSvr.FlushMarked());
+  {
+    // A stray write garbles one document and the table's definition; the next write finds the damage.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path / "data" / "Storage3" / "data.sqlite").c_str(), &raw), SQLITE_OK);
+    for (const char* sql :
+         {"update visitor set value='garbled' where key='Service/svr_layer_common.json'", "PRAGMA writable_schema=ON",
+          "update sqlite_master set sql='CREATE TABLE visitor(key Text Unique NOT NULL, valu Text)' "
+          "where name='visitor'",
+          "PRAGMA schema_version=1000"}) {
+      ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(raw);
+  }
+  game->userSvr.IncreaseCoin(1);
+  ASSERT_TRUE(game->mainSvr.FlushMarked());  // replaces the file; the garbled document is not carried
+  EXPECT_EQ(Stored("Service/svr_layer_common.json"), "<none>");
+  RefreshEventHolder::ON_REACH_SVR_SAVE_TARGET_SPACE_FRAME.Raise();  // the next turn writes all of it again
+  ASSERT_TRUE(game->mainSvr.FlushMarked());
+  EXPECT_NE(Stored("Service/svr_layer_common.json").find("\"hasPraise\":true"), std::string::npos);
+  EXPECT_NE(Stored("Service/user.json").find("\"coin\":2002"), std::string::npos);
 }
 
 TEST_F(ServiceTest, TheRotationGivesEachServiceOneTurnAndWritesOnlyMarkedOnes) {

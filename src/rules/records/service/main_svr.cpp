@@ -53,13 +53,28 @@ void MainSvr::RealInit() {
     }
   }
   dataVersionUpgradeSvr->Init();
+  repairsSeen = LocalStorageUtil::RepairCount();
   hasInit = true;
+}
+
+void MainSvr::RewriteAfterRepair() {
+  // A damaged file found during play is replaced with only the rows it still gave up; what the services hold
+  // is the whole game, so all of it is written again.
+  const std::size_t repairs = LocalStorageUtil::RepairCount();
+  if (!hasInit || repairs == repairsSeen) {
+    return;
+  }
+  repairsSeen = repairs;
+  for (AbstractSvr* svr : svrList) {
+    svr->MarkSave();
+  }
 }
 
 void MainSvr::NextSvrDoSave() {
   if (disableSave || svrList.empty()) {
     return;
   }
+  RewriteAfterRepair();
   ++curSaveSvrIndex;
   if (curSaveSvrIndex >= static_cast<int>(svrList.size())) {
     curSaveSvrIndex = 0;
@@ -71,6 +86,7 @@ bool MainSvr::FlushMarked() {
   if (disableSave || !hasInit) {
     return true;
   }
+  RewriteAfterRepair();
   DocumentBatch batch;
   std::vector<AbstractSvr*> written;
   for (AbstractSvr* svr : svrList) {

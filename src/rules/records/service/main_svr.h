@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,7 +60,11 @@ class MainSvr : public AbstractSvr, public SingleInstance<MainSvr> {
   void AddEvent() override;
 
  private:
+  // Marks every service for saving when the store replaced a damaged file since the last look.
+  void RewriteAfterRepair();
+
   std::vector<AbstractSvr*> svrList;
+  std::size_t repairsSeen = 0;
   int curSaveSvrIndex = -1;
   bool disableSave = false;
   std::unique_ptr<DataVersionUpgradeSvr> dataVersionUpgradeSvr;
