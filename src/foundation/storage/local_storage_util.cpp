@@ -96,9 +96,7 @@ bool LocalStorageUtil::IsHeldInMemory() { return Ready().storage->IsHeldInMemory
 
 bool LocalStorageUtil::Flush() { return Ready().storage->Flush(); }
 
-std::size_t LocalStorageUtil::RepairCount() {
-  return IsReady() ? Ready().storage->Repairs().size() : 0;
-}
+std::size_t LocalStorageUtil::RepairCount() { return IsReady() ? Ready().storage->Repairs().size() : 0; }
 
 bool LocalStorageUtil::HasLostDocuments(const std::string& prefix) {
   const StoreState& state = Ready();
