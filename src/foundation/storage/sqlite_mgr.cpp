@@ -132,10 +132,6 @@ void SqliteMgr::Open(const std::string& name, int flags) {
   }
   sqlite3_extended_result_codes(connection, 1);
   sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
-  // Closing leaves the journal for the next open to fold in, rather than copying it into the file and waiting
-  // for the disk: a quit must not hang on a busy disk. Commits are no less safe for it, since with
-  // synchronous=NORMAL no commit waits for the disk either.
-  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void SqliteMgr::Configure() {
