@@ -191,9 +191,12 @@ def window_pace(build, data, probe, threads, seconds, warmup):
         raise RuntimeError(f"the window drew no frames with {threads} rasteriser threads")
     frames = last[1] - first[1]
     elapsed = last[0] - first[0]
+    # The thread rests whenever it does not run: asleep between frames, or waiting for the display or for the
+    # rasteriser to finish the frame it presented.
+    cpu = last[3] - first[3]
+    idle = max(0.0, elapsed - cpu)
     return {"threads": threads, "size": size, "fps": frames / elapsed,
-            "restMs": (last[2] - first[2]) / frames * 1000, "rest": (last[2] - first[2]) / elapsed,
-            "cpuMs": (last[3] - first[3]) / frames * 1000}
+            "restMs": idle / frames * 1000, "rest": idle / elapsed, "cpuMs": cpu / frames * 1000}
 
 
 def floor_runs(build, runs):
