@@ -195,7 +195,7 @@ def without_margins(sprite: Sprite, png: Path, width: int, height: int) -> Rende
     cut = png.with_suffix(".cut.png")
     if not cut.exists():
         crop(sprite, png, (left, top, w, h), cut)
-    return Rendered(sprite, cut, w, h, sprite.pivot, margins, opaque, png)
+    return Rendered(sprite, cut, w, h, sprite.pivot, margins, opaque, whole=png)
 
 
 def crop(sprite: Sprite, png: Path, box: tuple[int, int, int, int], target: Path) -> None:

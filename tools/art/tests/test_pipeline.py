@@ -173,9 +173,14 @@ class BuildTest(unittest.TestCase):
                     Sprite("rounded", "g", st.doc(40, 30, '<rect width="40" height="30" rx="5" fill="#fff"/>'),
                            border=(6, 6, 6, 6)),
                 ]
+            def files(art):
+                shape = st.doc(40, 30, '<rect x="5" y="3" width="10" height="20" fill="#f00"/>')
+                return {"icon/cut.png": Sprite("cut", "", shape, 2)}
         """
         root, run = self.build(family, {})
         run()
+        # A picture read as a file of its own is written whole, margins and all.
+        self.assertEqual(pipeline.png_size(root / "out" / "assets" / "icon" / "cut.png"), (80, 60))
         atlas = root / "out" / "assets" / "atlas"
         index = json.loads((atlas / "index.json").read_text())["sprites"]
         cut = index["cut"]
@@ -185,6 +190,7 @@ class BuildTest(unittest.TestCase):
         self.assertTrue(0 < left <= 10 and 0 < top <= 6 and 0 < right <= 50 and 0 < bottom <= 14, cut["trim"])
         self.assertEqual(cut["pivot"], [0.25, 0.75])  # still a point of the whole picture
         self.assertNotIn("opaque", cut)
+        self.assertNotIn("opaqueCentre", cut)
         self.assertEqual((index["full"]["w"] / index["full"]["scale"], index["full"]["h"] / index["full"]["scale"], index["full"].get("opaque")), (12, 8, True))
         self.assertNotIn("trim", index["full"])
         # A nine-sliced picture keeps its margins, which its borders are measured from.
