@@ -173,9 +173,14 @@ class BuildTest(unittest.TestCase):
                     Sprite("rounded", "g", st.doc(40, 30, '<rect width="40" height="30" rx="5" fill="#fff"/>'),
                            border=(6, 6, 6, 6)),
                 ]
+            def files(art):
+                shape = st.doc(40, 30, '<rect x="5" y="3" width="10" height="20" fill="#f00"/>')
+                return {"icon/cut.png": Sprite("cut", "", shape, 2)}
         """
         root, run = self.build(family, {})
         run()
+        # A picture read as a file of its own is written whole, margins and all.
+        self.assertEqual(pipeline.png_size(root / "out" / "assets" / "icon" / "cut.png"), (80, 60))
         atlas = root / "out" / "assets" / "atlas"
         index = json.loads((atlas / "index.json").read_text())["sprites"]
         cut = index["cut"]
