@@ -19,6 +19,7 @@
 #include "app/application.h"
 #include "app/main_manager.h"
 #include "bench/allocation_counter.h"
+#include "bench/bench_game.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
@@ -73,10 +74,6 @@ std::vector<std::pair<std::string, std::string>> LateGameDocuments() {
   return documents;
 }
 
-bool HomeIsUp(Engine& engine) {
-  return MainManager::IsHomeScene() && engine.GetWorld().SceneRoot().Find("Home") != nullptr;
-}
-
 void BM_LateGameFrame(benchmark::State& state) {
   Log::SetEnabled(false);
   const std::filesystem::path root =
@@ -86,26 +83,9 @@ void BM_LateGameFrame(benchmark::State& state) {
   ManualTimeSource time(SystemTimeSource().WallMs());
   {
     Window window({.title = "bench", .offscreen = true});
-    StandinWorldOptions options;
-    options.dataFolder = root / "standin";
-    options.catalogFolder = std::filesystem::path(LK_ASSET_DIR) / "standin";
-    options.appSecret = settings.appSecret;
-    options.clock = [&time] { return time.WallMs(); };
-    StandinWorld world(options);
-    const GameContext context{time, LK_ASSET_DIR, root / "data", settings, 1, false};
-    AppOutside outside{world.ServerUrl(), world.ReportUrl(),
-                       [&world](const std::string& cls, const std::string& method,
-                                const std::vector<std::string>& args) { return world.Call(cls, method, args); }};
-    auto app = std::make_unique<Application>(context, std::move(outside));
-    Engine& engine = app->GetEngine();
-    engine.AttachRenderer(std::make_unique<Renderer>(window.RendererHandle(), engine.GetAssets()));
-    world.Attach(
-        engine,
-        [](const std::string& receiver, const std::string& method, const std::string& text) {
-          NativeBridge::Deliver(receiver, method, text);
-        },
-        nullptr);
-    app->InitStore();
+    BenchGame game(window, root, settings, time);
+    Engine& engine = game.GetEngine();
+    game.App().InitStore();
     for (const auto& [key, text] : LateGameDocuments()) LocalStorageUtil::SaveStr(key, text);
     auto frame = [&](bool draw) {
       time.Advance(kFrame);
@@ -144,9 +124,6 @@ void BM_LateGameFrame(benchmark::State& state) {
       state.counters["drawCalls"] = renderer.LastDrawCalls();
       state.counters["nodes"] = static_cast<double>(engine.GetWorld().NodeCount());
     }
-    app->Quit();
-    world.Detach();
-    app.reset();
   }
   StaticState::ResetAll();
   std::filesystem::remove_all(root);

@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "app/main_manager.h"
+#include "bench/bench_game.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
@@ -53,25 +54,8 @@ struct PlayedGame {
   // Starts the game in an offscreen window and plays frames until `done` or ten simulated minutes.
   template <class Done>
   bool Play(Window& window, double seconds, Done done) {
-    StandinWorldOptions options;
-    options.dataFolder = root / "standin";
-    options.catalogFolder = std::filesystem::path(LK_ASSET_DIR) / "standin";
-    options.appSecret = settings.appSecret;
-    options.clock = [this] { return time.WallMs(); };
-    StandinWorld world(options);
-    const GameContext context{time, LK_ASSET_DIR, root / "data", settings, 1, false};
-    AppOutside outside{world.ServerUrl(), world.ReportUrl(),
-                       [&world](const std::string& cls, const std::string& method,
-                                const std::vector<std::string>& args) { return world.Call(cls, method, args); }};
-    auto app = std::make_unique<Application>(context, std::move(outside));
-    Engine& engine = app->GetEngine();
-    engine.AttachRenderer(std::make_unique<Renderer>(window.RendererHandle(), engine.GetAssets()));
-    world.Attach(
-        engine,
-        [](const std::string& receiver, const std::string& method, const std::string& text) {
-          NativeBridge::Deliver(receiver, method, text);
-        },
-        nullptr);
+    BenchGame game(window, root, settings, time);
+    Engine& engine = game.GetEngine();
     bool reached = false;
     for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
       time.Advance(kFrame);
@@ -82,16 +66,9 @@ struct PlayedGame {
         break;
       }
     }
-    app->Quit();
-    world.Detach();
-    app.reset();
     return reached;
   }
 };
-
-bool HomeIsUp(Engine& engine) {
-  return MainManager::IsHomeScene() && engine.GetWorld().SceneRoot().Find("Home") != nullptr;
-}
 
 void BM_ReturningPlayerHome(benchmark::State& state) {
   Log::SetEnabled(false);

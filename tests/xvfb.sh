@@ -60,3 +60,22 @@ play_to_first_dish() {
   sleep 1
   click_canvas 130 1265
 }
+
+# `use_work_folder NAME...` makes the folder "$work" for the test and, when the script ends, stops the virtual X
+# server and each process whose id the variables NAME... hold at that moment, then removes the folder.
+use_work_folder() {
+  work="$(mktemp -d)"
+  xvfb=""
+  stopped_at_exit=("$@")
+  local name
+  for name in "$@"; do printf -v "$name" '%s' ""; done
+  trap stop_and_clean EXIT
+}
+
+stop_and_clean() {
+  local name
+  for name in "${stopped_at_exit[@]}" xvfb; do
+    [ -z "${!name:-}" ] || kill "${!name}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}

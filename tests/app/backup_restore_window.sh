@@ -8,11 +8,8 @@
 set -euo pipefail
 game="$1"
 playtest="$2"
-work="$(mktemp -d)"
-xvfb=""
-cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
+use_work_folder
 start_xvfb "$work"
 shots="${SHOT_DIR:-$work}"
 mkdir -p "$shots"

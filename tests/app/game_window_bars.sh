@@ -7,16 +7,8 @@
 set -euo pipefail
 game="$1"
 playtest="$2"
-work="$(mktemp -d)"
-xvfb=""
-pid=""
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
+use_work_folder pid
 start_xvfb "$work" 2560x1400
 
 # Prints the member $2 of the document $1 of the saved game (null when there is none).

@@ -5,15 +5,8 @@
 # task bar shows it with its own name and icon.
 set -euo pipefail
 build="$1"
-work="$(mktemp -d)"
-xvfb=""
-pid=""
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
+use_work_folder pid
 fail() { echo "$*"; exit 1; }
 
 prefix="$work/prefix with space"
@@ -34,7 +27,6 @@ icon="$prefix/share/icons/hicolor/256x256/apps/$icon_name.png"
 [ "$(identify -format '%m %w %h' "$icon")" = "PNG 256 256" ] || fail "the icon is not a 256 x 256 PNG"
 
 # The installed game in a window: its class and its icon, read back from the X server.
-source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
 start_xvfb "$work"
 "$prefix/bin/lantern-kitchen" --data-dir "$work/data" --seed 3 >"$work/game.log" 2>&1 &
 pid=$!

@@ -5,16 +5,8 @@ set -euo pipefail
 game="$1"
 playtest="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-xvfb=""
-server=""
-cleanup() {
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$here/../xvfb.sh"
+use_work_folder server
 start_xvfb "$work"
 limit=0.5
 

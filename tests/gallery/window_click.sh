@@ -3,11 +3,8 @@
 # after the window was resized, and SIGTERM ends the game in good order with exit code 0.
 set -euo pipefail
 game="$1"
-work="$(mktemp -d)"
-xvfb=""
-cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
+use_work_folder
 start_xvfb "$work"
 
 "$game" --data-dir "$work/data" --scene scenes/first >"$work/log" 2>&1 &
